@@ -1,0 +1,18 @@
+#include "shell/CommandLine.h"
+#include "shell/Program.h"
+
+#include <QCoreApplication>
+
+int main(int argc, char **argv)
+{
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+
+    if (isCommandLineOption(arguments)) {
+        QCoreApplication app(argc, argv);
+        QCoreApplication::setApplicationVersion(QStringLiteral(LARITON_VERSION));
+        return *runCommandLineOption(arguments);
+    }
+    return runProgram(argc, argv);
+}

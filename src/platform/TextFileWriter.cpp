@@ -1,0 +1,29 @@
+#include "platform/TextFileWriter.h"
+
+#include "platform/Cp1251.h"
+
+#include <QFileInfo>
+#include <QSaveFile>
+
+TextWriteResult writeTextFile(const QString &path, const QString &text)
+{
+    TextWriteResult result;
+    if (QFileInfo(path).isDir()) {
+        result.error = QStringLiteral("на этом месте находится папка");
+        return result;
+    }
+    QByteArray bytes = Cp1251::encode(text, &result.replacedCharacters);
+    bytes.append("\r\n");
+
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        result.error = file.errorString();
+        return result;
+    }
+    if (file.write(bytes) != bytes.size() || !file.commit()) {
+        result.error = file.errorString();
+        return result;
+    }
+    result.ok = true;
+    return result;
+}

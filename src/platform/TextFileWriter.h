@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+
+// Writes a text file the way the program stores every text it writes: Windows-1251,
+// followed by one CR LF. The file is replaced atomically, so a failed write never
+// leaves a half-written file behind.
+struct TextWriteResult {
+    bool ok = false;
+    QString error;              // the reason, readable by a participant, when !ok
+    QString replacedCharacters; // characters the code page could not hold, written as '?'
+};
+
+TextWriteResult writeTextFile(const QString &path, const QString &text);

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "settings/ProjectSettings.h"
+
+#include <QByteArray>
+#include <QIODevice>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+// The configuration block at the end of an executable: the marker "INFA>" followed
+// by one record of 62 fields (key and value of entries 0..30), each a little-endian
+// 16-bit length and that many Windows-1251 bytes.
+namespace ConfigBlock {
+
+constexpr int kMarkerSize = 5;
+constexpr int kMaxFieldBytes = 0xFFFF;
+
+// The marker bytes. The program image must not contain them in a row, or the search
+// would stop inside it, so they are assembled at run time from a disguised form.
+QByteArray marker();
+
+// Called with 11, 12, 13, ... as the search passes every 6,000th start position.
+using ProgressReport = std::function<void(int)>;
+
+struct SearchResult {
+    std::optional<qint64> offset; // of the first marker byte, when found
+    QString error;                // set when the device could not be read
+};
+
+// Finds the first marker whose start lies at offset 0 .. size-6 (the last start tested
+// is the sixth-last byte). Reads in large blocks from the device's start.
+SearchResult findMarker(QIODevice &device, const ProgressReport &progress = {});
+
+// Reads the record that starts at `offset` into `table` (all 31 entries, as stored:
+// scrambled fields stay scrambled). Returns false, leaving `table` untouched, when
+// the device ends inside the record.
+bool readRecord(QIODevice &device, qint64 offset, ProjectSettings &table);
+
+// The record bytes of `table`. Every field must fit into 65,535 bytes.
+QByteArray encodeRecord(const ProjectSettings &table);
+
+} // namespace ConfigBlock

@@ -1,0 +1,56 @@
+#include "settings/ConfigBlockFile.h"
+
+#include "settings/SettingsValidation.h"
+
+ReadBlockResult readConfigBlock(SettingsTables &tables, const QString &path,
+                                const ConfigBlock::ProgressReport &progress)
+{
+    ReadBlockResult result;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        result.status = ReadBlockResult::Status::Unreadable;
+        result.problem = QStringLiteral("Не удалось прочитать файл программы %1 (%2).").arg(path, file.errorString());
+        return result;
+    }
+    const ConfigBlock::SearchResult search = ConfigBlock::findMarker(file, progress);
+    if (!search.error.isEmpty()) {
+        result.status = ReadBlockResult::Status::Unreadable;
+        result.problem = QStringLiteral("Не удалось прочитать файл программы %1 (%2).").arg(path, search.error);
+        return result;
+    }
+    if (!search.offset) {
+        result.status = ReadBlockResult::Status::NotFound;
+        return result;
+    }
+    if (!ConfigBlock::readRecord(file, *search.offset + ConfigBlock::kMarkerSize, tables.MyLink1)) {
+        result.status = ReadBlockResult::Status::Damaged;
+        result.problem = QStringLiteral("Блок настроек в файле программы %1 повреждён: он обрывается на конце файла.").arg(path);
+        return result;
+    }
+    transformSettings(tables, SettingsTable::MyLink1, SettingsTable::MyLink);
+    result.status = ReadBlockResult::Status::Found;
+    return result;
+}
+
+WriteBlockResult writeConfigBlock(SettingsTables &tables, QFile &file)
+{
+    WriteBlockResult result;
+    if (const auto problem = findUnstorableSetting(tables.MyLinkNew)) {
+        result.error = *problem;
+        return result;
+    }
+    const ConfigBlock::SearchResult search = ConfigBlock::findMarker(file);
+    if (!search.error.isEmpty()) {
+        result.error = search.error;
+        return result;
+    }
+    transformSettings(tables, SettingsTable::MyLinkNew, SettingsTable::MyLink1);
+    const qint64 at = search.offset.value_or(file.size());
+    const QByteArray block = ConfigBlock::marker() + ConfigBlock::encodeRecord(tables.MyLink1);
+    if (!file.seek(at) || file.write(block) != block.size() || !file.flush()) {
+        result.error = file.errorString();
+        return result;
+    }
+    result.ok = true;
+    return result;
+}

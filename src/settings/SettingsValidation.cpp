@@ -1,0 +1,32 @@
+#include "settings/SettingsValidation.h"
+
+#include "platform/Cp1251.h"
+#include "settings/ConfigBlock.h"
+
+std::optional<QString> checkStorableValue(const QString &key, const QString &value)
+{
+    QString bad;
+    const QByteArray bytes = Cp1251::encode(value, &bad);
+    if (!bad.isEmpty())
+        return QStringLiteral("Настройка «%1» содержит символы, которые нельзя сохранить в программе: %2")
+            .arg(key, bad);
+    if (bytes.size() > ConfigBlock::kMaxFieldBytes)
+        return QStringLiteral("Настройка «%1» слишком длинная: %2 байт, допустимо не более %3.")
+            .arg(key)
+            .arg(bytes.size())
+            .arg(ConfigBlock::kMaxFieldBytes);
+    return std::nullopt;
+}
+
+std::optional<QString> findUnstorableSetting(const ProjectSettings &settings)
+{
+    for (int i = 0; i < ProjectSettings::kSize; ++i) {
+        const SettingEntry &e = settings[i];
+        const QString name = e.key.isEmpty() ? QStringLiteral("№%1").arg(i) : e.key;
+        if (auto problem = checkStorableValue(name, e.key))
+            return problem;
+        if (auto problem = checkStorableValue(name, e.value))
+            return problem;
+    }
+    return std::nullopt;
+}

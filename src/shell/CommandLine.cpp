@@ -1,0 +1,104 @@
+#include "shell/CommandLine.h"
+
+#include "platform/ExecutableFile.h"
+#include "settings/ConfiguredCopy.h"
+#include "settings/ProjectStartup.h"
+#include "settings/SettingsAssignments.h"
+
+#include <QCoreApplication>
+#include <QFile>
+
+#include <cstdio>
+
+namespace {
+
+void printLine(std::FILE *stream, const QString &text)
+{
+    const QByteArray bytes = text.toUtf8() + '\n';
+    std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stream);
+}
+
+// The settings this copy starts with: its block, or the defaults.
+SettingsTables startupSettings()
+{
+    SettingsTables tables;
+    registerSettingKeys(tables.MyLink);
+    SilentProgress progress;
+    const SettingsStartup startup = loadProjectSettings(tables, ExecutableFile::path(), progress);
+    if (!startup.notice.isEmpty())
+        printLine(stderr, startup.notice);
+    return tables;
+}
+
+int printSettings()
+{
+    const SettingsTables tables = startupSettings();
+    for (int i = ProjectSettings::kFirst; i <= ProjectSettings::kLast; ++i)
+        printLine(stdout, tables.MyLink[i].key + QLatin1Char('=') + tables.MyLink[i].value);
+    std::fflush(stdout);
+    return 0;
+}
+
+int makeCopy(const QString &settingsPath, const QString &outputPath)
+{
+    SettingsTables tables = startupSettings();
+    QFile file(settingsPath);
+    if (!file.open(QIODevice::ReadOnly)) {
+        printLine(stderr, QStringLiteral("Не удалось прочитать файл настроек %1: %2").arg(settingsPath, file.errorString()));
+        return 2;
+    }
+    tables.MyLinkNew = tables.MyLink;
+    const AssignmentsResult applied = applySettingAssignments(file.readAll(), tables.MyLinkNew);
+    if (!applied.ok) {
+        printLine(stderr, QStringLiteral("%1: %2").arg(settingsPath, applied.error));
+        return 2;
+    }
+    const CopyResult copy = writeConfiguredCopy(tables, ExecutableFile::path(), outputPath);
+    if (!copy.ok) {
+        printLine(stderr, copy.error);
+        return 2;
+    }
+    return 0;
+}
+
+const char kUsage[] =
+    "Использование: lariton [параметр]\n"
+    "Без параметров запускает программу проекта «Ларитон».\n"
+    "\n"
+    "  --print-settings          вывести настройки этой копии, по одной «ключ=значение» в строке\n"
+    "  --make-copy НАСТРОЙКИ КОПИЯ\n"
+    "                            записать КОПИЮ программы с настройками этой копии, изменёнными\n"
+    "                            строками «ключ=значение» из файла НАСТРОЙКИ (UTF-8)\n"
+    "  --help                    эта справка\n"
+    "  --version                 версия программы\n";
+
+} // namespace
+
+bool isCommandLineOption(const QStringList &arguments)
+{
+    static const QStringList options = {QStringLiteral("--print-settings"), QStringLiteral("--make-copy"),
+                                        QStringLiteral("--help"), QStringLiteral("--version")};
+    return !arguments.isEmpty() && options.contains(arguments.first());
+}
+
+std::optional<int> runCommandLineOption(const QStringList &arguments)
+{
+    if (!isCommandLineOption(arguments))
+        return std::nullopt;
+    const QString option = arguments.first();
+    if (option == QLatin1String("--help")) {
+        std::fputs(kUsage, stdout);
+        return 0;
+    }
+    if (option == QLatin1String("--version")) {
+        printLine(stdout, QStringLiteral("lariton ") + QCoreApplication::applicationVersion());
+        return 0;
+    }
+    if (option == QLatin1String("--print-settings"))
+        return printSettings();
+    if (arguments.size() != 3) {
+        printLine(stderr, QStringLiteral("--make-copy ждёт два аргумента: файл настроек и путь копии."));
+        return 2;
+    }
+    return makeCopy(arguments.at(1), arguments.at(2));
+}

@@ -1,0 +1,1 @@
+// Shared helpers for the tests live in the headers of this folder.
