@@ -13,6 +13,7 @@
 #include <QFrame>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QWindow>
 
 namespace {
 
@@ -52,6 +53,7 @@ Form1::Form1(ProgramData &data, LinkOpener &opener, UserNotifier &notifier, Page
                                                 MainWindowParts{*m_WB, *this, *m_banner, opener, notifier},
                                                 std::move(pages), currentPagePath);
     connect(m_WB, &PageView::elementClicked, this, [this](const QString &id) { m_logic->onViewClick(id); });
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, &Form1::onFocusWindowChanged);
 }
 
 Form1::~Form1() = default;
@@ -128,20 +130,23 @@ void Form1::But_Click(int index)
     m_logic->But_Click(index);
 }
 
-void Form1::changeEvent(QEvent *event)
+// Form_Activate runs when the window becomes active again after another window of the
+// program was (the letter window, the site constructor); message boxes and the splash
+// do not count, nor do other programs.
+void Form1::onFocusWindowChanged(QWindow *window)
 {
-    QWidget::changeEvent(event);
-    if (event->type() != QEvent::ActivationChange || !m_shown)
+    if (!m_shown || !window)
         return;
-    if (!isActiveWindow()) {
-        // Where the activation went decides whether coming back counts as a return.
-        const QWidget *next = QApplication::activeWindow();
-        m_leftForProgramWindow = next && next != this && !isPassingWindow(next);
+    if (window == windowHandle()) {
+        if (m_visitedProgramWindow) {
+            m_visitedProgramWindow = false;
+            Form_Activate();
+        }
         return;
     }
-    if (m_leftForProgramWindow) {
-        m_leftForProgramWindow = false;
-        Form_Activate();
+    for (const QWidget *widget : QApplication::topLevelWidgets()) {
+        if (widget->windowHandle() == window && !isPassingWindow(widget))
+            m_visitedProgramWindow = true;
     }
 }
 
