@@ -12,7 +12,7 @@
 #include <QCloseEvent>
 #include <QFrame>
 #include <QLineEdit>
-#include <QMessageBox>
+#include <QDialog>
 #include <QWindow>
 
 namespace {
@@ -25,10 +25,13 @@ void paintBackground(QWidget *widget, const QColor &colour)
     widget->setPalette(palette);
 }
 
-// Returning from these is not a return to the main window from another of the program's windows.
+// Returning from these is not a return from another of the program's windows: message
+// boxes and other dialogs, the splash, pop-ups.
 bool isPassingWindow(const QWidget *window)
 {
-    return qobject_cast<const QMessageBox *>(window) || qobject_cast<const SplashWindow *>(window);
+    const Qt::WindowType type = window->windowType();
+    return qobject_cast<const QDialog *>(window) || qobject_cast<const SplashWindow *>(window)
+           || type == Qt::Popup || type == Qt::ToolTip;
 }
 
 } // namespace
