@@ -1,23 +1,9 @@
 #include "promotion/LetterTemplate.h"
 
+#include "platform/SpaceTrim.h"
+
 #include <array>
 #include <utility>
-
-namespace {
-
-// Only spaces: a tab or line break typed at an end stays in the letter.
-QString trimSpaces(const QString &s)
-{
-    qsizetype begin = 0;
-    qsizetype end = s.size();
-    while (begin < end && s.at(begin) == QLatin1Char(' '))
-        ++begin;
-    while (end > begin && s.at(end - 1) == QLatin1Char(' '))
-        --end;
-    return s.mid(begin, end - begin);
-}
-
-} // namespace
 
 LetterFields initialLetterFields(const ProjectSettings &settings)
 {
