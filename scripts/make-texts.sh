@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Turns the UTF-8 sources in resources/content/ into the Windows-1251 files in resources/custom/
 # that the build compiles into the program. The results are committed; run this after editing a source.
+# An optional argument names another output folder (the tests use it to see that the committed
+# files are up to date).
 #
 #   pages/*.htm, templates/*   one output file each, same name
 #   page-style.css             the shared look of the section pages, put in place of the line
@@ -12,7 +14,7 @@ set -euo pipefail
 
 root="$(cd "$(dirname "$0")/.." && pwd)"
 src="$root/resources/content"
-out="$root/resources/custom"
+out="${1:-$root/resources/custom}"
 for tool in iconv perl; do
   command -v "$tool" >/dev/null || { echo "$tool is missing" >&2; exit 1; }
 done
