@@ -2,6 +2,7 @@
 
 #include "platform/Cp1251.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace ConfigBlock {
@@ -18,9 +19,9 @@ QByteArray marker()
     return m;
 }
 
-SearchResult findMarker(QIODevice &device, const ProgressReport &progress)
+SearchResult findMarker(QIODevice &device, const ProgressReport &progress, qint64 chunkSize)
 {
-    constexpr qint64 kChunk = 8 * 1024 * 1024;
+    const qint64 chunk = std::max<qint64>(chunkSize, kMarkerSize);
     constexpr qint64 kProgressStep = 6000;
     const QByteArray needle = marker();
     const qint64 size = device.size();
@@ -44,12 +45,12 @@ SearchResult findMarker(QIODevice &device, const ProgressReport &progress)
     };
 
     QByteArray buffer;
-    buffer.reserve(kChunk + kMarkerSize);
+    buffer.reserve(chunk + kMarkerSize);
     qint64 bufferStart = 0; // file offset of buffer[0]
     while (bufferStart <= lastStart) {
         const qint64 keep = buffer.size();
-        buffer.resize(keep + kChunk);
-        const qint64 got = device.read(buffer.data() + keep, kChunk);
+        buffer.resize(keep + chunk);
+        const qint64 got = device.read(buffer.data() + keep, chunk);
         if (got < 0) {
             result.error = device.errorString();
             return result;

@@ -30,8 +30,9 @@ struct SearchResult {
 };
 
 // Finds the first marker whose start lies at offset 0 .. size-6 (the last start tested
-// is the sixth-last byte). Reads in large blocks from the device's start.
-SearchResult findMarker(QIODevice &device, const ProgressReport &progress = {});
+// is the sixth-last byte). Reads in blocks of `chunkSize` bytes from the device's start.
+constexpr qint64 kSearchChunk = 8 * 1024 * 1024;
+SearchResult findMarker(QIODevice &device, const ProgressReport &progress = {}, qint64 chunkSize = kSearchChunk);
 
 // Reads the record that starts at `offset` into `table` (all 31 entries, as stored:
 // scrambled fields stay scrambled). Returns false, leaving `table` untouched, when

@@ -1,6 +1,7 @@
 #include "settings/ConfiguredCopy.h"
 
 #include "settings/ConfigBlockFile.h"
+#include "platform/WriteFailure.h"
 
 #include <QDir>
 #include <QFile>
@@ -46,7 +47,7 @@ CopyResult writeConfiguredCopy(SettingsTables &tables, const QString &sourcePath
         return result;
     }
     if (output.isDir()) {
-        result.error = failure(QStringLiteral("Не удалось записать"), outputPath, QStringLiteral("это папка"));
+        result.error = failure(QStringLiteral("Не удалось записать"), outputPath, describeWriteFailure(outputPath, {}));
         return result;
     }
 
@@ -58,7 +59,8 @@ CopyResult writeConfiguredCopy(SettingsTables &tables, const QString &sourcePath
     // The new file is written beside the output and renamed over it at the end.
     QTemporaryFile out(output.absolutePath() + QStringLiteral("/.") + output.fileName() + QStringLiteral(".XXXXXX"));
     if (!out.open()) {
-        result.error = failure(QStringLiteral("Не удалось создать"), outputPath, out.errorString());
+        result.error = failure(QStringLiteral("Не удалось записать"), outputPath,
+                               describeWriteFailure(outputPath, out.errorString()));
         return result;
     }
     if (!copyContents(in, out)) {

@@ -1,0 +1,96 @@
+#include "platform/Cp1251.h"
+#include "platform/TextFileWriter.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+class TextCodecTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void everyByteSurvivesARoundTrip()
+    {
+        QByteArray all;
+        for (int b = 0; b < 256; ++b)
+            all.append(static_cast<char>(b));
+        const QString text = Cp1251::decode(all);
+        QCOMPARE(text.size(), 256);
+        QString bad;
+        QCOMPARE(Cp1251::encode(text, &bad), all);
+        QVERIFY(bad.isEmpty());
+    }
+
+    void knownCharacters_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("ascii") << "abc %EARN%" << QByteArray("abc %EARN%");
+        QTest::newRow("cyrillic") << "АЯаяЁё" << QByteArray("\xC0\xDF\xE0\xFF\xA8\xB8");
+        QTest::newRow("punctuation") << "«№»—€" << QByteArray("\xAB\xB9\xBB\x97\x88");
+    }
+
+    void knownCharacters()
+    {
+        QFETCH(QString, text);
+        QFETCH(QByteArray, bytes);
+        QCOMPARE(Cp1251::encode(text), bytes);
+        QCOMPARE(Cp1251::decode(bytes), text);
+    }
+
+    void unencodableCharactersAreReportedOnce()
+    {
+        QString bad;
+        const QByteArray bytes = Cp1251::encode(QStringLiteral("a☺b☺c😀ä"), &bad);
+        QCOMPARE(bytes, QByteArray("a?b?c??"));
+        QCOMPARE(bad, QStringLiteral("☺😀ä"));
+        QVERIFY(!Cp1251::canEncode(QStringLiteral("ä")));
+        QVERIFY(Cp1251::canEncode(QStringLiteral("Ёжик")));
+    }
+
+    void textFilesEndWithOneLineBreak()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("cur.htm");
+        QVERIFY(writeTextFile(path, QStringLiteral("<p>Привет</p>")).ok);
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), QByteArray("<p>\xCF\xF0\xE8\xE2\xE5\xF2</p>\r\n"));
+        f.close();
+
+        // A second write replaces the file entirely.
+        QVERIFY(writeTextFile(path, QStringLiteral("x")).ok);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), QByteArray("x\r\n"));
+    }
+
+    void replacedCharactersAreReported()
+    {
+        QTemporaryDir dir;
+        const TextWriteResult r = writeTextFile(dir.filePath("email.txt"), QStringLiteral("Hi ☺"));
+        QVERIFY(r.ok);
+        QCOMPARE(r.replacedCharacters, QStringLiteral("☺"));
+    }
+
+    void failuresAreReportedAndLeaveNothing()
+    {
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkdir("email.txt"));
+        TextWriteResult r = writeTextFile(dir.filePath("email.txt"), "x");
+        QVERIFY(!r.ok);
+        QVERIFY(!r.error.isEmpty());
+
+        QFile blocker(dir.filePath("file"));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        r = writeTextFile(dir.filePath("file/cur.htm"), "x");
+        QVERIFY(!r.ok);
+        QVERIFY(!r.error.isEmpty());
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 (QStringList{"email.txt", "file"}));
+    }
+};
+
+QTEST_GUILESS_MAIN(TextCodecTest)
+#include "tst_text_codec.moc"
