@@ -6,6 +6,7 @@
 #include "platform/gui/DesktopLinkOpener.h"
 #include "platform/gui/MessageBoxNotifier.h"
 #include "settings/RebrandingStarts.h"
+#include "shell/LetterWindowOnDemand.h"
 #include "shell/MainWindow.h"
 #include "shell/ProgramData.h"
 #include "shell/SplashScreen.h"
@@ -55,6 +56,8 @@ int runProgram(int argc, char **argv)
     Form1 form(data, opener, *notifier, ResourceStore::load,
                QDir(ExecutableFile::folder()).filePath(QStringLiteral("cur.htm")));
     QObject::connect(&form, &Form1::unloaded, &app, &QCoreApplication::quit);
+    LetterWindowOnDemand letterWindow(data.tables.MyLink, opener, *notifier, ExecutableFile::folder());
+    form.setLetterWindow(&letterWindow);
 
     const StartupEnvironment environment{ExecutableFile::path(), ExecutableFile::baseName(),
                                          QCoreApplication::arguments().mid(1)};
