@@ -138,7 +138,7 @@ MenuButton *Form1::But(int index) const
     return found == m_buttons.end() ? nullptr : found->second;
 }
 
-StartupOutcome Form1::Form_Load(const StartupEnvironment &environment, SplashScreen &splash,
+StartupOutcome Form1::Form_Load(const StartupEnvironment &environment, StartupSplash &splash,
                                 RebrandingStarts &starts, const StartupSequence::RandomFraction &random)
 {
     m_splash = &splash;

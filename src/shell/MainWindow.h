@@ -23,7 +23,7 @@ class QLineEdit;
 class RunningLineBox;
 class QWindow;
 class RebrandingStarts;
-class SplashScreen;
+class StartupSplash;
 class UserNotifier;
 class WizardPageHooks;
 struct ProgramData;
@@ -43,7 +43,7 @@ public:
     ~Form1() override;
 
     // The start-up; shows the window at its end unless the process is to end.
-    StartupOutcome Form_Load(const StartupEnvironment &environment, SplashScreen &splash, RebrandingStarts &starts,
+    StartupOutcome Form_Load(const StartupEnvironment &environment, StartupSplash &splash, RebrandingStarts &starts,
                              const StartupSequence::RandomFraction &random = {});
     // Every activation from another window of the program: the page view is emptied.
     void Form_Activate();
@@ -101,7 +101,7 @@ private:
     BannerController *m_bannerController = nullptr;
     std::unique_ptr<MainWindowLogic> m_logic;
     UserNotifier &m_notifier;
-    SplashScreen *m_splash = nullptr;
+    StartupSplash *m_splash = nullptr;
     bool m_shown = false;
     bool m_visitedProgramWindow = false;
 };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "settings/StartupProgress.h"
+#include "shell/StartupSplash.h"
 #include "shell/SplashWindow.h"
 
 #include <QPointer>
@@ -9,10 +9,10 @@
 // temporary copy of a rebranding), fed the progress values, hidden at the end. A
 // window the participant has closed does not come back: the values that follow go to a
 // new, hidden one.
-class SplashScreen final : public StartupProgressDisplay {
+class SplashScreen final : public StartupSplash {
 public:
-    void show();
-    void hide();
+    void show() override;
+    void hide() override;
     SplashWindow *window() const { return m_window; }
 
     void setProgress(int value) override;

@@ -175,6 +175,30 @@ private slots:
         QCOMPARE(doc->elementsWithExactId("twin").at(0).value(), QString());
     }
 
+    void documentsInQuickSuccession_endWithTheLast()
+    {
+        for (int round = 0; round < 5; ++round) {
+            doc->setBodyInnerHtml("<p id=\"a\">1</p>");
+            view->showDocument(true);
+            doc->clear();
+            view->showDocument(false);
+            doc->setBodyInnerHtml(QString("<p id=\"c\">%1</p>").arg(round));
+            view->showDocument(false);
+            QTRY_VERIFY_WITH_TIMEOUT(view->isDocumentShown(), 30000);
+            QCOMPARE(evaluate(web(), "document.getElementById('c').textContent").toString(), QString::number(round));
+            QVERIFY(evaluate(web(), "document.getElementById('a')").isNull());
+        }
+        QSignalSpy clicked(view, &PageView::elementClicked);
+        QSignalSpy external(view, &PageView::externalLinkRequested);
+        doc->setBodyInnerHtml(QString::fromUtf8(kPage));
+        view->showDocument(true);
+        view->showDocument(false);
+        QTRY_VERIFY_WITH_TIMEOUT(view->isDocumentShown(), 30000);
+        QVERIFY(clickElement(web(), "go"));
+        QTRY_COMPARE_WITH_TIMEOUT(external.size(), 1, 20000);
+        QCOMPARE(clicked.size(), 0);
+    }
+
     void newDocument_dropsTheRoutingOfTheOldOne()
     {
         show(true);

@@ -8,18 +8,28 @@ void PageBridge::setRouting(bool on)
     emit routingChanged();
 }
 
-void PageBridge::clicked(const QString &id)
+namespace {
+
+// Script numbers are doubles; anything that is not a page number is page 0, which no page has.
+quint64 pageNumber(double page)
 {
-    emit elementClicked(id);
+    return page >= 1 && page < 9.0e15 ? static_cast<quint64>(page) : 0;
 }
 
-void PageBridge::typed(const QString &id, int ordinal, const QString &value)
+} // namespace
+
+void PageBridge::clicked(double page, const QString &id)
+{
+    emit elementClicked(pageNumber(page), id);
+}
+
+void PageBridge::typed(double page, const QString &id, int ordinal, const QString &value)
 {
     if (ordinal >= 0)
-        emit valueTyped(id, ordinal, value);
+        emit valueTyped(pageNumber(page), id, ordinal, value);
 }
 
-void PageBridge::ready()
+void PageBridge::ready(double page)
 {
-    emit scriptReady();
+    emit scriptReady(pageNumber(page));
 }

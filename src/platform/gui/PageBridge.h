@@ -4,7 +4,9 @@
 #include <QString>
 
 // The object the page view's script talks to. It takes element ids and field values,
-// nothing else, and tells the script whether clicks are routed to the program.
+// nothing else, and tells the script whether clicks are routed to the program. Every
+// report names the page it comes from by its number, so reports of a page that has
+// been replaced meanwhile can be told apart.
 class PageBridge final : public QObject {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(PageBridge)
@@ -17,15 +19,15 @@ public:
     void setRouting(bool on);
 
     // Called by the script. `ordinal` tells elements with the same id apart (0 is the first).
-    Q_INVOKABLE void clicked(const QString &id);
-    Q_INVOKABLE void typed(const QString &id, int ordinal, const QString &value);
-    Q_INVOKABLE void ready();
+    Q_INVOKABLE void clicked(double page, const QString &id);
+    Q_INVOKABLE void typed(double page, const QString &id, int ordinal, const QString &value);
+    Q_INVOKABLE void ready(double page);
 
 signals:
     void routingChanged();
-    void elementClicked(const QString &id);
-    void valueTyped(const QString &id, int ordinal, const QString &value);
-    void scriptReady();
+    void elementClicked(quint64 page, const QString &id);
+    void valueTyped(quint64 page, const QString &id, int ordinal, const QString &value);
+    void scriptReady(quint64 page);
 
 private:
     bool m_routing = false;

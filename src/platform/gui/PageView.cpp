@@ -84,11 +84,14 @@ PageView::PageView(HtmlDocument &document, QWidget *parent)
                 }
             });
     connect(m_bridge, &PageBridge::scriptReady, this, &PageView::onScriptReady);
-    connect(m_bridge, &PageBridge::elementClicked, this, [this](const QString &id) {
-        if (m_scriptReady)
+    connect(m_bridge, &PageBridge::elementClicked, this, [this](quint64 page, const QString &id) {
+        if (isCurrent(page))
             emit elementClicked(id);
     });
     connect(m_bridge, &PageBridge::valueTyped, this, &PageView::applyTypedValue);
+
+    // The view shows its document from the start; the web engine warms up meanwhile.
+    showDocument(false);
 }
 
 // The page must go before its profile.
@@ -101,7 +104,11 @@ void PageView::showDocument(bool routeClicks)
 {
     m_bridge->setRouting(routeClicks);
     m_recovered = false;
-    load();
+    // A load interrupted by another can leave the view without an end to either.
+    if (m_loading)
+        m_pending = true;
+    else
+        load();
 }
 
 bool PageView::routesClicks() const
@@ -111,7 +118,9 @@ bool PageView::routesClicks() const
 
 void PageView::load()
 {
-    // Reports of the document shown so far are dropped until the new one is up.
+    // Reports of the page shown so far are dropped from now on.
+    m_loading = true;
+    m_pending = false;
     m_loaded = false;
     m_scriptReady = false;
     const QUrl url = PageScheme::pageUrl(++m_loadNumber);
@@ -119,9 +128,9 @@ void PageView::load()
     m_page->load(url);
 }
 
-void PageView::applyTypedValue(const QString &id, int ordinal, const QString &value)
+void PageView::applyTypedValue(quint64 page, const QString &id, int ordinal, const QString &value)
 {
-    if (!m_scriptReady)
+    if (!isCurrent(page))
         return;
     const QList<HtmlElement> fields = m_document.elementsWithExactId(id);
     if (ordinal < fields.size()) {
@@ -132,16 +141,27 @@ void PageView::applyTypedValue(const QString &id, int ordinal, const QString &va
 
 void PageView::onLoadFinished(bool ok)
 {
-    if (!ok || m_page->url().adjusted(QUrl::RemoveFragment) != PageScheme::pageUrl(m_loadNumber))
+    if (!m_loading)
+        return; // a jump to an anchor of the page
+    m_loading = false;
+    if (m_pending) {
+        load();
         return;
-    m_loaded = true;
-    if (isDocumentShown())
-        emit documentShown();
+    }
+    m_loaded = ok;
+    emitIfShown();
 }
 
-void PageView::onScriptReady()
+void PageView::onScriptReady(quint64 page)
 {
+    if (page != m_loadNumber)
+        return;
     m_scriptReady = true;
+    emitIfShown();
+}
+
+void PageView::emitIfShown()
+{
     if (isDocumentShown())
         emit documentShown();
 }

@@ -14,7 +14,8 @@ class QWebEngineView;
 // The page view of a window: shows an HtmlDocument in Qt WebEngine and reports back.
 //
 // The document is served to the view at each showDocument() through the program's own
-// address scheme. The page's scripts are switched off; a script of the program in an
+// address scheme, one load at a time: a showDocument() during a load is done when that
+// load is over, so the view always ends up with the document as it is last. The page's scripts are switched off; a script of the program in an
 // isolated world reports clicks (element ids) and typed values over a web channel.
 // Typed values go straight into the document, so it always holds what the participant
 // typed, and they arrive before any click that follows them. The view never leaves
@@ -30,7 +31,7 @@ public:
     void showDocument(bool routeClicks) override;
     bool routesClicks() const;
     // The document last handed over is loaded and its clicks and values are reported.
-    bool isDocumentShown() const { return m_loaded && m_scriptReady; }
+    bool isDocumentShown() const { return !m_loading && !m_pending && m_loaded && m_scriptReady; }
 
     QWebEngineView *webView() const { return m_view; }
 
@@ -40,9 +41,11 @@ signals:
     void documentShown();
 
 private:
-    void applyTypedValue(const QString &id, int ordinal, const QString &value);
+    bool isCurrent(quint64 page) const { return page == m_loadNumber && !m_pending; }
+    void applyTypedValue(quint64 page, const QString &id, int ordinal, const QString &value);
     void onLoadFinished(bool ok);
-    void onScriptReady();
+    void onScriptReady(quint64 page);
+    void emitIfShown();
     void load();
 
     HtmlDocument &m_document;
@@ -52,6 +55,8 @@ private:
     PageWebPage *m_page = nullptr;
     QWebEngineView *m_view = nullptr;
     quint64 m_loadNumber = 0;
+    bool m_loading = false; // a load is under way
+    bool m_pending = false; // the document changed during it
     bool m_loaded = false;
     bool m_scriptReady = false;
     bool m_recovered = false;

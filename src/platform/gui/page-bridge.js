@@ -6,12 +6,14 @@
 
     var bridge = null;
     var waiting = []; // what happened before the channel was up, in order
+    // The number the program gave this page ("lariton://page/<n>").
+    var page = parseInt(location.pathname.replace(/^\//, ''), 10) || 0;
 
     function deliver(message) {
         if (message.kind === 'typed')
-            bridge.typed(message.id, message.ordinal, message.value);
+            bridge.typed(page, message.id, message.ordinal, message.value);
         else if (bridge.routing)
-            bridge.clicked(message.id);
+            bridge.clicked(page, message.id);
     }
 
     function send(message) {
@@ -61,7 +63,7 @@
 
     new QWebChannel(qt.webChannelTransport, function (channel) {
         bridge = channel.objects.pageBridge;
-        bridge.ready();
+        bridge.ready(page);
         var queued = waiting;
         waiting = [];
         queued.forEach(deliver);

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "platform/ResourceStore.h"
+#include "settings/Placeholders.h"
+#include "support/TestSettings.h"
+
+#include <QElapsedTimer>
+#include <QString>
+
+#include <cstdio>
+
+// What both windows of the benchmark share: the page they show and how they report.
+// A child prints "shown" once its window is up with its view loaded, then one line
+// "click <milliseconds>" per section click, and ends.
+namespace BenchChild {
+
+constexpr int kClicks = 8;
+inline const QString kPage = QStringLiteral("earn.htm"); // section button 3
+
+// The page as the program shows it with the settings of a copy without a block.
+inline QString expandedPage()
+{
+    return expandPlaceholders(defaultProjectSettings(), ResourceStore::loadText(kPage).value_or(QString()));
+}
+
+inline void report(const char *line)
+{
+    std::printf("%s\n", line);
+    std::fflush(stdout);
+}
+
+inline void reportClick(const QElapsedTimer &timer)
+{
+    std::printf("click %.3f\n", timer.nsecsElapsed() / 1e6);
+    std::fflush(stdout);
+}
+
+} // namespace BenchChild

@@ -1,0 +1,45 @@
+// The yardstick: the least a Qt WebEngine window needs to show the same page, with a
+// button that sets it again.
+
+#include "BenchChild.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QWebEngineView>
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    const QString page = BenchChild::expandedPage();
+
+    QWidget window;
+    window.setFixedSize(825, 535);
+    auto *button = new QPushButton(QStringLiteral("Заработать"), &window);
+    button->setGeometry(5, 104, 89, 21);
+    auto *view = new QWebEngineView(&window);
+    view->setGeometry(104, 8, 713, 385);
+    QObject::connect(button, &QPushButton::clicked, view, [view, &page] { view->setHtml(page); });
+
+    int clicks = 0;
+    QElapsedTimer timer;
+    auto clickOnce = [&] {
+        timer.start();
+        button->click();
+    };
+    QObject::connect(view, &QWebEngineView::loadFinished, &app, [&](bool) {
+        if (!timer.isValid()) {
+            BenchChild::report("shown");
+        } else {
+            BenchChild::reportClick(timer);
+            if (++clicks == BenchChild::kClicks) {
+                app.quit();
+                return;
+            }
+        }
+        QMetaObject::invokeMethod(&app, clickOnce, Qt::QueuedConnection);
+    });
+
+    view->setHtml(QStringLiteral("<html><head></head><body></body></html>"));
+    window.show();
+    return app.exec();
+}
