@@ -1,7 +1,9 @@
 #include "FixturePages.h"
 #include "ShellDoubles.h"
 
+#include "platform/ResourceStore.h"
 #include "platform/gui/PageView.h"
+#include "settings/Placeholders.h"
 #include "settings/RebrandingStarts.h"
 #include "promotion/BannerController.h"
 #include "promotion/gui/LetterWindow.h"
@@ -77,9 +79,9 @@ private:
     std::unique_ptr<SplashScreen> splash;
     std::unique_ptr<Form1> form;
 
-    void start(const QString &curPath, const QString &name = "lariton")
+    void start(const QString &curPath, const QString &name = "lariton", PageLoader pages = FixturePages::loader())
     {
-        form = std::make_unique<Form1>(*data, opener, notifier, FixturePages::loader(), curPath);
+        form = std::make_unique<Form1>(*data, opener, notifier, std::move(pages), curPath);
         form->setWizardPageHooks(hooks.get());
         form->Form_Load({program, name, {}}, *splash, starts, [] { return 0.9; });
     }
@@ -208,6 +210,29 @@ private slots:
         QCOMPARE(opener.opened, QStringList());
         QCOMPARE(currentAddress(web()), address);
         QVERIFY(web()->url().toString().startsWith("lariton://page/"));
+    }
+
+    void programsOwnEarnPage_opensItsSponsorsAndLandsInCurHtm()
+    {
+        cleanup();
+        splash = std::make_unique<SplashScreen>();
+        const QString curPath = folder.filePath("cur.htm");
+        start(curPath, "lariton", ResourceStore::load);
+        press(3);
+
+        clickIn("AllSpon");
+        QTRY_COMPARE_WITH_TIMEOUT(opener.opened, defaultSponsors(12), 20000);
+        opener.opened.clear();
+        clickIn("AllPostSpon");
+        QTRY_COMPARE_WITH_TIMEOUT(opener.opened, defaultSponsors(10), 20000);
+        opener.opened.clear();
+        clickIn("AllPostSpon0", Spot::Start);
+        QCOMPARE(opener.opened, QStringList());
+
+        QFile cur(curPath);
+        QVERIFY(cur.open(QIODevice::ReadOnly));
+        const QString page = expandPlaceholders(data->tables.MyLink, *ResourceStore::loadText("earn.htm"));
+        QCOMPARE(cur.readAll(), Cp1251::encode(page) + "\r\n");
     }
 
     void beforeButton3_clicksAreNotRouted()
