@@ -24,12 +24,12 @@ void letPendingEventsRun()
 
 } // namespace
 
-void writeRebrandedCopy(SettingsTables &tables, const RebrandingFiles &files, ProcessControl &process,
+bool writeRebrandedCopy(SettingsTables &tables, const RebrandingFiles &files, ProcessControl &process,
                         UserNotifier &notifier)
 {
     if (const auto problem = findUnstorableSetting(tables.MyLinkNew)) {
         notifier.showMessage(*problem + QStringLiteral("\nНичего не записано. ") + kUnchanged);
-        return;
+        return false;
     }
     // Every file of the program is opened and closed within one handler, so none is
     // open here. The copy replaces a temporary copy left from an earlier attempt.
@@ -37,7 +37,7 @@ void writeRebrandedCopy(SettingsTables &tables, const RebrandingFiles &files, Pr
     if (!copy.ok) {
         notifier.showMessage(QStringLiteral("Не удалось подготовить временную копию программы.\n") + copy.error +
                              QLatin1Char('\n') + kUnchanged);
-        return;
+        return false;
     }
     letPendingEventsRun();
     if (const QString reason = process.startDetached(files.temporaryCopy, {}); !reason.isEmpty()) {
@@ -45,9 +45,10 @@ void writeRebrandedCopy(SettingsTables &tables, const RebrandingFiles &files, Pr
         notifier.showMessage(QStringLiteral("Не удалось запустить временную копию программы %1: %2\n")
                                  .arg(shown(files.temporaryCopy), reason) +
                              kUnchanged);
-        return;
+        return false;
     }
     process.endNow();
+    return true;
 }
 
 void finishTempCopy(const RebrandingFiles &files, ProcessControl &process, UserNotifier &notifier,

@@ -183,7 +183,7 @@ private slots:
         RecordingProcessControl process;
         RecordingNotifier notifier;
 
-        writeRebrandedCopy(tables, files, process, notifier);
+        QVERIFY(writeRebrandedCopy(tables, files, process, notifier));
 
         QCOMPARE(notifier.events, QStringList());
         QCOMPARE(readFile(files.mainFile), mainImage);
@@ -216,7 +216,7 @@ private slots:
         RecordingProcessControl process;
         RecordingNotifier notifier;
 
-        writeRebrandedCopy(tables, files, process, notifier);
+        QVERIFY(!writeRebrandedCopy(tables, files, process, notifier));
 
         QCOMPARE(notifier.events.size(), 1);
         QVERIFY2(notifier.events[0].contains(QStringLiteral("«%1»").arg(key)), qPrintable(notifier.events[0]));
@@ -234,7 +234,7 @@ private slots:
         RecordingProcessControl process;
         RecordingNotifier notifier;
 
-        writeRebrandedCopy(tables, files, process, notifier);
+        QVERIFY(!writeRebrandedCopy(tables, files, process, notifier));
 
         QCOMPARE(notifier.events.size(), 1);
         QVERIFY2(notifier.events[0].contains(files.temporaryCopy), qPrintable(notifier.events[0]));
@@ -254,7 +254,7 @@ private slots:
         {
             FileSizeLimit limit(64 * 1024);
             QVERIFY(limit.active);
-            writeRebrandedCopy(tables, files, process, notifier);
+            QVERIFY(!writeRebrandedCopy(tables, files, process, notifier));
         }
         QCOMPARE(notifier.events.size(), 1);
         const QString message = notifier.events[0];
@@ -274,7 +274,7 @@ private slots:
         process.refusal = QStringLiteral("no such program");
         RecordingNotifier notifier;
 
-        writeRebrandedCopy(tables, files, process, notifier);
+        QVERIFY(!writeRebrandedCopy(tables, files, process, notifier));
 
         QCOMPARE(process.started.size(), 1);
         QCOMPARE(process.ended, 0);
