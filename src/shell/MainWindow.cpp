@@ -1,0 +1,185 @@
+#include "shell/MainWindow.h"
+
+#include "platform/gui/PageView.h"
+#include "promotion/LinkOpener.h"
+#include "shell/MenuButton.h"
+#include "shell/ProgramData.h"
+#include "shell/SectionButtons.h"
+#include "shell/SplashScreen.h"
+#include "shell/Twips.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QLineEdit>
+#include <QMessageBox>
+
+namespace {
+
+void paintBackground(QWidget *widget, const QColor &colour)
+{
+    widget->setAutoFillBackground(true);
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, colour);
+    widget->setPalette(palette);
+}
+
+// Returning from these is not a return to the main window from another of the program's windows.
+bool isPassingWindow(const QWidget *window)
+{
+    return qobject_cast<const QMessageBox *>(window) || qobject_cast<const SplashWindow *>(window);
+}
+
+} // namespace
+
+Form1::Form1(ProgramData &data, LinkOpener &opener, UserNotifier &notifier, PageLoader pages,
+             const QString &currentPagePath, QWidget *parent)
+    : QWidget(parent)
+    , m_data(data)
+    , m_notifier(notifier)
+{
+    setObjectName(QStringLiteral("Form1"));
+    setFixedSize(Twips::toPixels(12375), Twips::toPixels(8025));
+    paintBackground(this, QColor(13, 21, 51));
+
+    buildMenu();
+    buildPageArea();
+    buildBanner();
+
+    connect(m_WB, &PageView::externalLinkRequested, this,
+            [&opener](const QUrl &url) { opener.shellOpen(url.toString(QUrl::FullyEncoded)); });
+    m_logic = std::make_unique<MainWindowLogic>(data.tables.MyLink, m_document,
+                                                MainWindowParts{*m_WB, *this, *m_banner, opener, notifier},
+                                                std::move(pages), currentPagePath);
+    connect(m_WB, &PageView::elementClicked, this, [this](const QString &id) { m_logic->onViewClick(id); });
+}
+
+Form1::~Form1() = default;
+
+void Form1::buildMenu()
+{
+    for (const SectionButton &button : SectionButtons::all()) {
+        auto *widget = new MenuButton(button, this);
+        connect(widget, &QPushButton::clicked, this, [this, index = button.index] { But_Click(index); });
+        m_buttons[button.index] = widget;
+    }
+}
+
+void Form1::buildPageArea()
+{
+    m_Frame2 = new QFrame(this);
+    m_Frame2->setObjectName(QStringLiteral("Frame2"));
+    m_Frame2->setGeometry(Twips::rect(1560, 0, 10695, 5895));
+    paintBackground(m_Frame2, QColor(38, 31, 54));
+
+    m_WB = new PageView(m_document, m_Frame2);
+    m_WB->setObjectName(QStringLiteral("WB"));
+    m_WB->setGeometry(Twips::rect(0, 120, 10695, 5775));
+}
+
+void Form1::buildBanner()
+{
+    m_banner = std::make_unique<BannerPictures>(this);
+
+    m_Frame1 = new QFrame(this);
+    m_Frame1->setObjectName(QStringLiteral("Frame1"));
+    m_Frame1->setGeometry(Twips::rect(2160, 7320, 10095, 615));
+    paintBackground(m_Frame1, QColor(37, 48, 38));
+
+    m_Text4 = new QLineEdit(m_Frame1);
+    m_Text4->setObjectName(QStringLiteral("Text4"));
+    m_Text4->setGeometry(Twips::rect(30, 120, 10020, 400));
+    m_Text4->setReadOnly(true);
+    m_Text4->setFocusPolicy(Qt::NoFocus);
+    m_Text4->setFrame(false);
+    m_Text4->setStyleSheet(QStringLiteral("QLineEdit { background-color: rgb(32, 46, 31); color: white; }"));
+    QFont font(QStringLiteral("Courier New"));
+    font.setStyleHint(QFont::Monospace);
+    font.setPointSizeF(20.25);
+    font.setBold(true);
+    m_Text4->setFont(font);
+}
+
+MenuButton *Form1::But(int index) const
+{
+    const auto found = m_buttons.find(index);
+    return found == m_buttons.end() ? nullptr : found->second;
+}
+
+StartupOutcome Form1::Form_Load(const StartupEnvironment &environment, SplashScreen &splash,
+                                RebrandingStarts &starts, const StartupSequence::RandomFraction &random)
+{
+    m_splash = &splash;
+    StartupSequence sequence(m_data, *this, splash, *m_banner, starts, m_notifier);
+    if (random)
+        sequence.setRandomFraction(random);
+    const StartupOutcome outcome = sequence.Form_Load(environment);
+    m_splash = nullptr;
+    return outcome;
+}
+
+void Form1::Form_Activate()
+{
+    m_logic->WBIni();
+}
+
+void Form1::But_Click(int index)
+{
+    m_logic->But_Click(index);
+}
+
+void Form1::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::ActivationChange || !m_shown)
+        return;
+    if (!isActiveWindow()) {
+        // Where the activation went decides whether coming back counts as a return.
+        const QWidget *next = QApplication::activeWindow();
+        m_leftForProgramWindow = next && next != this && !isPassingWindow(next);
+        return;
+    }
+    if (m_leftForProgramWindow) {
+        m_leftForProgramWindow = false;
+        Form_Activate();
+    }
+}
+
+void Form1::closeEvent(QCloseEvent *event)
+{
+    event->accept();
+    emit unloaded();
+}
+
+void Form1::showSplash()
+{
+    m_splash->show();
+}
+
+void Form1::hideSplash()
+{
+    m_splash->hide();
+}
+
+void Form1::setButton15Caption(const QString &caption)
+{
+    setButtonCaption(15, caption);
+}
+
+void Form1::setCaption(const QString &caption)
+{
+    setWindowTitle(caption);
+}
+
+void Form1::showMainWindow()
+{
+    show();
+    m_shown = true;
+    Form_Activate(); // the first showing
+}
+
+void Form1::setButtonCaption(int index, const QString &caption)
+{
+    if (MenuButton *button = But(index))
+        button->setCaption(caption);
+}

@@ -1,0 +1,94 @@
+#pragma once
+
+#include "platform/HtmlDocument.h"
+#include "shell/BannerPictures.h"
+#include "shell/MainWindowLogic.h"
+#include "shell/SectionWindows.h"
+#include "shell/StartupSequence.h"
+
+#include <QWidget>
+
+#include <map>
+#include <memory>
+
+class LinkOpener;
+class MenuButton;
+class PageView;
+class QFrame;
+class QLineEdit;
+class RebrandingStarts;
+class SplashScreen;
+class UserNotifier;
+class WizardPageHooks;
+struct ProgramData;
+
+// Form1, the main window: the section menu on the left, the page view (WB in Frame2)
+// and the banner (Image1, and the strip Frame1 with the running line Text4) below it.
+// Fixed layout, no resizing. It shows and forwards; MainWindowLogic decides.
+class Form1 final : public QWidget, private StartupWindows, private SectionButtonCaptions {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(Form1)
+
+public:
+    // `currentPagePath` is where "cur.htm" goes.
+    Form1(ProgramData &data, LinkOpener &opener, UserNotifier &notifier, PageLoader pages,
+          const QString &currentPagePath, QWidget *parent = nullptr);
+    ~Form1() override;
+
+    // The start-up; shows the window at its end unless the process is to end.
+    StartupOutcome Form_Load(const StartupEnvironment &environment, SplashScreen &splash, RebrandingStarts &starts,
+                             const StartupSequence::RandomFraction &random = {});
+    // Every activation from another window of the program: the page view is emptied.
+    void Form_Activate();
+    void But_Click(int index);
+    void ImageIni(int n) { m_banner->ImageIni(n); }
+
+    // Windows and hooks of the other parts of the program, as they come.
+    void setLetterWindow(LetterWindowControl *window) { m_logic->setLetterWindow(window); }
+    void setSiteConstructor(SiteConstructorControl *window) { m_logic->setSiteConstructor(window); }
+    void setWizardPageHooks(WizardPageHooks *hooks) { m_logic->setWizardPageHooks(hooks); }
+
+    // The widgets, for the banner and for tests.
+    MenuButton *But(int index) const;
+    PageView *WB() const { return m_WB; }
+    QFrame *Frame2() const { return m_Frame2; }
+    QFrame *Frame1() const { return m_Frame1; }
+    QLineEdit *Text4() const { return m_Text4; }
+    BannerPictures &banner() { return *m_banner; }
+    const MainWindowLogic &logic() const { return *m_logic; }
+    HtmlDocument &document() { return m_document; }
+
+signals:
+    // Form_Unload: the participant closed the window; the program ends.
+    void unloaded();
+
+protected:
+    void changeEvent(QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void showSplash() override;
+    void hideSplash() override;
+    void setButton15Caption(const QString &caption) override;
+    void setCaption(const QString &caption) override;
+    void showMainWindow() override;
+    void setButtonCaption(int index, const QString &caption) override;
+
+    void buildMenu();
+    void buildPageArea();
+    void buildBanner();
+
+    ProgramData &m_data;
+    HtmlDocument m_document;
+    std::map<int, MenuButton *> m_buttons;
+    QFrame *m_Frame2 = nullptr;
+    PageView *m_WB = nullptr;
+    QFrame *m_Frame1 = nullptr;
+    QLineEdit *m_Text4 = nullptr;
+    std::unique_ptr<BannerPictures> m_banner;
+    std::unique_ptr<MainWindowLogic> m_logic;
+    UserNotifier &m_notifier;
+    SplashScreen *m_splash = nullptr;
+    bool m_shown = false;
+    bool m_leftForProgramWindow = false;
+};

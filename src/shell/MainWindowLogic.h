@@ -1,0 +1,55 @@
+#pragma once
+
+#include "shell/CurrentPageFile.h"
+#include "shell/DocumentClicks.h"
+#include "shell/PageArea.h"
+#include "shell/SectionMenu.h"
+#include "shell/SectionPages.h"
+
+class BannerControl;
+class DocumentDisplay;
+class HtmlDocument;
+class LetterWindowControl;
+class LinkOpener;
+class SectionButtonCaptions;
+class SiteConstructorControl;
+class UserNotifier;
+class WizardPageHooks;
+struct ProjectSettings;
+
+// What the main window's handlers act on; the window provides the parts and forwards
+// its events here.
+struct MainWindowParts {
+    DocumentDisplay &display;
+    SectionButtonCaptions &captions;
+    BannerControl &banner;
+    LinkOpener &opener;
+    UserNotifier &notifier;
+};
+
+// The main window's behaviour without its widgets: the section menu, the page view's
+// document and the routing of its clicks.
+class MainWindowLogic final {
+public:
+    MainWindowLogic(const ProjectSettings &MyLink, HtmlDocument &document, const MainWindowParts &parts,
+                    PageLoader pages, const QString &currentPagePath);
+
+    void setLetterWindow(LetterWindowControl *window) { m_menu.setLetterWindow(window); }
+    void setSiteConstructor(SiteConstructorControl *window) { m_menu.setSiteConstructor(window); }
+    void setWizardPageHooks(WizardPageHooks *hooks);
+
+    // Form_Activate.
+    void WBIni() { m_area.WBIni(); }
+    void But_Click(int index) { m_menu.But_Click(index); }
+    // A click the page view reported.
+    void onViewClick(const QString &id) { m_clicks.onViewClick(id); }
+
+    const PageArea &pageArea() const { return m_area; }
+
+private:
+    PageArea m_area;
+    CurrentPageFile m_currentPage;
+    SectionPages m_pages;
+    DocumentClicks m_clicks;
+    SectionMenu m_menu;
+};

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "settings/AdLines.h"
+#include "settings/SettingsTables.h"
+
+// What the program knows for its whole run: filled at start-up, then read by everyone
+// (the rebranding wizard alone writes MyLinkNew and MyLink1).
+struct ProgramData {
+    SettingsTables tables;
+    AdList adList;
+};

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QColor>
+#include <QString>
+
+#include <array>
+
+// What a section button does when pressed.
+enum class SectionAction {
+    ShowPage,        // its page in the page view
+    SiteConstructor, // the site constructor window, then its page
+    LetterWindow,    // the letter window; no page
+    OpenLink,        // "http://" + a setting in the browser; no page
+    BannerSwitch,    // the banner rotation off or on; no page
+};
+
+// One button of the section menu; positions and sizes in twips.
+struct SectionButton {
+    int index;
+    QString caption; // button 15's is set at start-up
+    int top;
+    int width;
+    int height;
+    QColor colour;
+    SectionAction action;
+    QString page;       // for ShowPage and SiteConstructor
+    QString settingKey; // for OpenLink
+    bool bold = false;
+};
+
+namespace SectionButtons {
+
+constexpr int kLeft = 80;
+constexpr int kCount = 15;
+
+// Top to bottom; indices 1 to 16 without 10.
+const std::array<SectionButton, kCount> &all();
+// The button with `index`, or nullptr.
+const SectionButton *find(int index);
+
+// The pages whose clicks go to the program once shown.
+bool routesClicks(int index);
+
+inline const QString kBannerOnCaption = QStringLiteral("Выключить баннер>>");
+inline const QString kBannerOffCaption = QStringLiteral("Включить баннер>>>");
+
+} // namespace SectionButtons
