@@ -13,13 +13,18 @@ Rebranding::Rebranding(SettingsTables &tables, RebrandingFiles files, ProcessCon
 {
 }
 
-void Rebranding::start(const HtmlDocument &wizardPage)
+void Rebranding::fillWizardFields(HtmlDocument &page)
+{
+    ::fillWizardFields(m_tables.MyLink, page);
+}
+
+void Rebranding::startRebranding(const HtmlDocument &page)
 {
     if (m_underWay)
         return;
     m_underWay = true;
     m_notifier.showMessage(kWarning);
-    readWizardFields(m_tables, wizardPage);
+    readWizardFields(m_tables, page);
     // Back here without a hand-over: nothing was written, the participant may try again.
     m_underWay = writeRebrandedCopy(m_tables, m_files, m_process, m_notifier);
 }

@@ -190,10 +190,10 @@ private slots:
         notifier.whileShown = [&] {
             // Still typing while the box is open, and clicking the button again.
             type(page, QStringLiteral("earn"), QStringLiteral("mine.example"));
-            rebranding.start(page);
+            rebranding.startRebranding(page);
         };
 
-        rebranding.start(page);
+        rebranding.startRebranding(page);
 
         QCOMPARE(notifier.messages, QStringList{Rebranding::kWarning});
         QVERIFY(Rebranding::kWarning.endsWith(QStringLiteral("нажмите ОК")));
@@ -204,7 +204,7 @@ private slots:
         QVERIFY(rebranding.underWay());
         QCOMPARE(tables.MyLink, defaultProjectSettings());
 
-        rebranding.start(page);
+        rebranding.startRebranding(page);
         QCOMPARE(notifier.messages.size(), 1);
         QCOMPARE(process.started.size(), 1);
     }
@@ -223,7 +223,7 @@ private slots:
         ScriptedNotifier notifier;
         Rebranding rebranding(tables, files, process, notifier);
 
-        rebranding.start(page);
+        rebranding.startRebranding(page);
         QCOMPARE(notifier.messages.size(), 2);
         QVERIFY2(notifier.messages[1].contains(QStringLiteral("«link2»")), qPrintable(notifier.messages[1]));
         QVERIFY(!rebranding.underWay());
@@ -231,7 +231,7 @@ private slots:
         QVERIFY(!QFile::exists(files.temporaryCopy));
 
         type(page, QStringLiteral("link2"), QStringLiteral("example.example"));
-        rebranding.start(page);
+        rebranding.startRebranding(page);
         QCOMPARE(notifier.messages.size(), 3);
         QCOMPARE(process.started.size(), 1);
         QVERIFY(QFile::exists(files.temporaryCopy));

@@ -76,7 +76,7 @@ private slots:
         Rebranding rebranding(tables, files, process, notifier);
         connect(&view, &PageView::elementClicked, &view, [&](const QString &id) {
             if (id == QLatin1String("myproject"))
-                rebranding.start(document);
+                rebranding.startRebranding(document);
         });
 
         // Replace one field, add to another, empty a third; the last key goes
