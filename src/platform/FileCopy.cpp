@@ -1,5 +1,7 @@
 #include "platform/FileCopy.h"
 
+#include "platform/WriteFailure.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryFile>
@@ -43,7 +45,7 @@ FileCopyResult copyFileAtomically(const QString &sourcePath, const QString &outp
     const QFileInfo source(sourcePath);
     const QFileInfo output(outputPath);
     if (output.isDir()) {
-        result.error = failure(QStringLiteral("Не удалось записать"), outputPath, QStringLiteral("это папка"));
+        result.error = failure(QStringLiteral("Не удалось записать"), outputPath, describeWriteFailure(outputPath, {}));
         return result;
     }
 
@@ -54,7 +56,8 @@ FileCopyResult copyFileAtomically(const QString &sourcePath, const QString &outp
     }
     QTemporaryFile out(output.absolutePath() + QStringLiteral("/.") + output.fileName() + QStringLiteral(".XXXXXX"));
     if (!out.open()) {
-        result.error = failure(QStringLiteral("Не удалось создать"), outputPath, out.errorString());
+        result.error = failure(QStringLiteral("Не удалось записать"), outputPath,
+                               describeWriteFailure(outputPath, out.errorString()));
         return result;
     }
     if (!copyContents(in, out) || !out.flush()) {

@@ -1,6 +1,7 @@
 #include "platform/TextFileWriter.h"
 
 #include "platform/Cp1251.h"
+#include "platform/WriteFailure.h"
 
 #include <QFileInfo>
 #include <QSaveFile>
@@ -9,7 +10,7 @@ TextWriteResult writeTextFile(const QString &path, const QString &text)
 {
     TextWriteResult result;
     if (QFileInfo(path).isDir()) {
-        result.error = QStringLiteral("на этом месте находится папка");
+        result.error = describeWriteFailure(path, {});
         return result;
     }
     QByteArray bytes = Cp1251::encode(text, &result.replacedCharacters);
@@ -17,11 +18,11 @@ TextWriteResult writeTextFile(const QString &path, const QString &text)
 
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
-        result.error = file.errorString();
+        result.error = describeWriteFailure(path, file.errorString());
         return result;
     }
     if (file.write(bytes) != bytes.size() || !file.commit()) {
-        result.error = file.errorString();
+        result.error = describeWriteFailure(path, file.errorString());
         return result;
     }
     result.ok = true;

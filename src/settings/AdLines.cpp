@@ -1,20 +1,6 @@
 #include "settings/AdLines.h"
 
-namespace {
-
-// Only spaces are trimmed; tabs and line breaks at the ends stay.
-QString trimSpaces(const QString &s)
-{
-    qsizetype begin = 0;
-    qsizetype end = s.size();
-    while (begin < end && s.at(begin) == QLatin1Char(' '))
-        ++begin;
-    while (end > begin && s.at(end - 1) == QLatin1Char(' '))
-        --end;
-    return s.mid(begin, end - begin);
-}
-
-} // namespace
+#include "platform/SpaceTrim.h"
 
 AdList parseAdLines(const QString &nizrec)
 {

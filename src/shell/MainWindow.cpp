@@ -12,7 +12,8 @@
 #include <QCloseEvent>
 #include <QFrame>
 #include <QLineEdit>
-#include <QMessageBox>
+#include <QDialog>
+#include <QWindow>
 
 namespace {
 
@@ -24,10 +25,13 @@ void paintBackground(QWidget *widget, const QColor &colour)
     widget->setPalette(palette);
 }
 
-// Returning from these is not a return to the main window from another of the program's windows.
+// Returning from these is not a return from another of the program's windows: message
+// boxes and other dialogs, the splash, pop-ups.
 bool isPassingWindow(const QWidget *window)
 {
-    return qobject_cast<const QMessageBox *>(window) || qobject_cast<const SplashWindow *>(window);
+    const Qt::WindowType type = window->windowType();
+    return qobject_cast<const QDialog *>(window) || qobject_cast<const SplashWindow *>(window)
+           || type == Qt::Popup || type == Qt::ToolTip;
 }
 
 } // namespace
@@ -52,6 +56,7 @@ Form1::Form1(ProgramData &data, LinkOpener &opener, UserNotifier &notifier, Page
                                                 MainWindowParts{*m_WB, *this, *m_banner, opener, notifier},
                                                 std::move(pages), currentPagePath);
     connect(m_WB, &PageView::elementClicked, this, [this](const QString &id) { m_logic->onViewClick(id); });
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, &Form1::onFocusWindowChanged);
 }
 
 Form1::~Form1() = default;
@@ -128,20 +133,23 @@ void Form1::But_Click(int index)
     m_logic->But_Click(index);
 }
 
-void Form1::changeEvent(QEvent *event)
+// Form_Activate runs when the window becomes active again after another window of the
+// program was (the letter window, the site constructor); message boxes and the splash
+// do not count, nor do other programs.
+void Form1::onFocusWindowChanged(QWindow *window)
 {
-    QWidget::changeEvent(event);
-    if (event->type() != QEvent::ActivationChange || !m_shown)
+    if (!m_shown || !window)
         return;
-    if (!isActiveWindow()) {
-        // Where the activation went decides whether coming back counts as a return.
-        const QWidget *next = QApplication::activeWindow();
-        m_leftForProgramWindow = next && next != this && !isPassingWindow(next);
+    if (window == windowHandle()) {
+        if (m_visitedProgramWindow) {
+            m_visitedProgramWindow = false;
+            Form_Activate();
+        }
         return;
     }
-    if (m_leftForProgramWindow) {
-        m_leftForProgramWindow = false;
-        Form_Activate();
+    for (const QWidget *widget : QApplication::topLevelWidgets()) {
+        if (widget->windowHandle() == window && !isPassingWindow(widget))
+            m_visitedProgramWindow = true;
     }
 }
 

@@ -16,6 +16,7 @@ class MenuButton;
 class PageView;
 class QFrame;
 class QLineEdit;
+class QWindow;
 class RebrandingStarts;
 class SplashScreen;
 class UserNotifier;
@@ -63,7 +64,6 @@ signals:
     void unloaded();
 
 protected:
-    void changeEvent(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
@@ -74,6 +74,7 @@ private:
     void showMainWindow() override;
     void setButtonCaption(int index, const QString &caption) override;
 
+    void onFocusWindowChanged(QWindow *window);
     void buildMenu();
     void buildPageArea();
     void buildBanner();
@@ -90,5 +91,5 @@ private:
     UserNotifier &m_notifier;
     SplashScreen *m_splash = nullptr;
     bool m_shown = false;
-    bool m_leftForProgramWindow = false;
+    bool m_visitedProgramWindow = false;
 };

@@ -238,7 +238,7 @@ private slots:
 
         QCOMPARE(notifier.events.size(), 1);
         QVERIFY2(notifier.events[0].contains(files.temporaryCopy), qPrintable(notifier.events[0]));
-        QVERIFY2(notifier.events[0].contains(QStringLiteral("это папка")), qPrintable(notifier.events[0]));
+        QVERIFY2(notifier.events[0].contains(QStringLiteral("папка")), qPrintable(notifier.events[0]));
         QCOMPARE(entries(*dir), QStringList({"_lariton", "lariton"}));
         QCOMPARE(readFile(files.mainFile), mainImage);
         QVERIFY(process.started.isEmpty());

@@ -25,14 +25,19 @@ inline QVariant evaluate(QWebEngineView *view, const QString &script)
     return result;
 }
 
-// The centre of the element with `id` in widget coordinates; (-1, -1) when it is not there.
-inline QPoint elementCentre(QWebEngineView *view, const QString &id)
+// Where to click in an element's box.
+enum class Spot { Centre, Start };
+
+// A point of the element with `id` in widget coordinates; (-1, -1) when it is not there.
+// Spot::Start is just inside its left edge, for text around a nested link.
+inline QPoint elementPoint(QWebEngineView *view, const QString &id, Spot spot = Spot::Centre)
 {
     const QVariant answer = evaluate(view, QStringLiteral(
         "(function () { var e = document.getElementById(%1); if (!e) return null;"
         " e.scrollIntoView({block: 'center'}); var r = e.getBoundingClientRect();"
-        " return [r.left + r.width / 2, r.top + r.height / 2]; })()").arg(
-            QLatin1Char('\'') + QString(id).replace(QLatin1Char('\''), QLatin1String("\\'")) + QLatin1Char('\'')));
+        " return [%2, r.top + r.height / 2]; })()").arg(
+            QLatin1Char('\'') + QString(id).replace(QLatin1Char('\''), QLatin1String("\\'")) + QLatin1Char('\''),
+            spot == Spot::Start ? QStringLiteral("r.left + 3") : QStringLiteral("r.left + r.width / 2")));
     const QVariantList xy = answer.toList();
     if (xy.size() != 2)
         return {-1, -1};
@@ -45,9 +50,9 @@ inline QWidget *inputTarget(QWebEngineView *view)
     return view->focusProxy() ? view->focusProxy() : view;
 }
 
-inline bool clickElement(QWebEngineView *view, const QString &id)
+inline bool clickElement(QWebEngineView *view, const QString &id, Spot spot = Spot::Centre)
 {
-    const QPoint at = elementCentre(view, id);
+    const QPoint at = elementPoint(view, id, spot);
     if (at.x() < 0)
         return false;
     QTest::mouseClick(inputTarget(view), Qt::LeftButton, Qt::NoModifier, at);

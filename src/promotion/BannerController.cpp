@@ -1,0 +1,65 @@
+#include "promotion/BannerController.h"
+
+BannerController::BannerController(BannerView &view, const AdList &ads,
+                                   const ProjectSettings &settings, LinkOpener &opener,
+                                   QObject *parent)
+    : QObject(parent)
+    , m_view(view)
+    , m_settings(settings)
+    , m_opener(opener)
+    , m_line(ads)
+{
+    m_view.setLineText(m_shownText);
+    m_view.setLineVisible(m_shownVisible);
+
+    m_pictureTimer.setInterval(kPictureInterval);
+    m_lineTimer.setInterval(kLineInterval);
+    connect(&m_pictureTimer, &QTimer::timeout, this, &BannerController::Timer1_Timer);
+    connect(&m_lineTimer, &QTimer::timeout, this, &BannerController::Timer2_Timer);
+    m_pictureTimer.start();
+    m_lineTimer.start();
+}
+
+void BannerController::start(int x)
+{
+    m_pictures.X = (x >= 0 && x < PictureRotation::kPictureCount) ? x : 0;
+    m_pictures.Reclama = true;
+    m_view.showPicture(m_pictures.X);
+}
+
+void BannerController::Timer1_Timer()
+{
+    if (const auto picture = m_pictures.tick())
+        m_view.showPicture(*picture);
+}
+
+void BannerController::Timer2_Timer()
+{
+    m_line.tick();
+    showLine();
+}
+
+void BannerController::showLine()
+{
+    // Shown before hidden: the box ends a line empty, as it was before the first.
+    if (m_line.RecStr() != m_shownText) {
+        m_shownText = m_line.RecStr();
+        m_view.setLineText(m_shownText);
+    }
+    if (m_line.isVisible() != m_shownVisible) {
+        m_shownVisible = m_line.isVisible();
+        m_view.setLineVisible(m_shownVisible);
+    }
+}
+
+void BannerController::pictureClicked(int index)
+{
+    if (const auto link = pictureLink(index, m_settings))
+        m_opener.shellOpen(*link);
+}
+
+void BannerController::lineClicked()
+{
+    if (const auto link = m_line.clickLink())
+        m_opener.shellOpen(*link);
+}

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "promotion/BannerView.h"
+#include "promotion/LinkOpener.h"
+#include "promotion/PictureRotation.h"
+#include "promotion/RunningLine.h"
+#include "settings/AdLines.h"
+#include "settings/ProjectSettings.h"
+
+#include <QObject>
+#include <QTimer>
+
+// The banner of the main window: the picture rotation every 6 s and the running line
+// every 100 ms, both running from construction, and the clicks on either.
+//
+// `ads` and `settings` are the program's own and must outlive the controller; they are
+// read at each event, so what start-up fills in later and what the participant
+// changes takes effect at once.
+class BannerController final : public QObject {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(BannerController)
+
+public:
+    static constexpr int kPictureInterval = 6000;
+    static constexpr int kLineInterval = 100;
+
+    BannerController(BannerView &view, const AdList &ads, const ProjectSettings &settings,
+                     LinkOpener &opener, QObject *parent = nullptr);
+
+    // Start-up: switches the rotation on and shows picture `x`; a value outside 0 to 2
+    // starts with picture 0.
+    void start(int x);
+
+    int X() const { return m_pictures.X; }
+    bool Reclama() const { return m_pictures.Reclama; }
+    // Switching back on does not restart the timer: the next picture comes with its
+    // next event.
+    void setReclama(bool on) { m_pictures.Reclama = on; }
+
+    const RunningLine &runningLine() const { return m_line; }
+    const QTimer &pictureTimer() const { return m_pictureTimer; }
+    const QTimer &lineTimer() const { return m_lineTimer; }
+
+public slots:
+    void Timer1_Timer();
+    void Timer2_Timer();
+    void pictureClicked(int index);
+    void lineClicked();
+
+private:
+    void showLine();
+
+    BannerView &m_view;
+    const ProjectSettings &m_settings;
+    LinkOpener &m_opener;
+    PictureRotation m_pictures;
+    RunningLine m_line;
+    QTimer m_pictureTimer;
+    QTimer m_lineTimer;
+    QString m_shownText;
+    bool m_shownVisible = true;
+};

@@ -1,0 +1,88 @@
+#include "promotion/LetterGenerator.h"
+
+#include "platform/ResourceStore.h"
+#include "platform/TextFileWriter.h"
+
+#include <QDir>
+#include <QStringList>
+
+#include <utility>
+
+const QString LetterGenerator::kFileName = QStringLiteral("email.txt");
+const QString LetterGenerator::kSuccessMessage = QStringLiteral(
+    "Письмо успешно сгенерировано. Теперь Вы его можете вставлять в Email сообщения "
+    "кандидатам в участники проекта");
+
+namespace {
+
+QString withoutFinalStop(QString text)
+{
+    while (text.endsWith(QLatin1Char('.')))
+        text.chop(1);
+    return text;
+}
+
+// «a», «b»: one quoted character each, a surrogate pair counting as one.
+QString quotedCharacters(const QString &characters)
+{
+    QStringList quoted;
+    for (const char32_t c : characters.toUcs4())
+        quoted << QStringLiteral("«") + QString::fromUcs4(&c, 1) + QStringLiteral("»");
+    return quoted.join(QStringLiteral(", "));
+}
+
+} // namespace
+
+std::optional<QString> LetterGenerator::builtInTemplate()
+{
+    return ResourceStore::loadText(QStringLiteral("EMAIL.TXT"));
+}
+
+LetterGenerator::LetterGenerator(LinkOpener &opener, UserNotifier &notifier, QString folder,
+                                 TemplateSource loadTemplate)
+    : m_opener(&opener)
+    , m_notifier(&notifier)
+    , m_folder(std::move(folder))
+    , m_loadTemplate(std::move(loadTemplate))
+{
+}
+
+QString LetterGenerator::letterPath() const
+{
+    return m_folder + QLatin1Char('/') + kFileName;
+}
+
+bool LetterGenerator::generate(const LetterFields &fields,
+                               const std::function<void()> &hideWindow) const
+{
+    const std::optional<QString> letterTemplate = m_loadTemplate();
+    if (!letterTemplate) {
+        m_notifier->showMessage(QStringLiteral("Не найден шаблон письма «EMAIL.TXT». Письмо не создано."));
+        return false;
+    }
+
+    const QString path = letterPath();
+    const TextWriteResult written = writeTextFile(path, fillLetter(*letterTemplate, fields));
+    if (!written.ok) {
+        // The window stays open with everything typed, so the participant can try
+        // again once the folder can be written.
+        m_notifier->showMessage(
+            QStringLiteral("Не удалось записать письмо в файл «%1»: %2.\n"
+                           "Проверьте, можно ли записывать в папку программы, и попробуйте ещё раз.")
+                .arg(QDir::toNativeSeparators(path), withoutFinalStop(written.error)));
+        return false;
+    }
+
+    hideWindow();
+    m_opener->shellOpen(path);
+    m_notifier->showMessage(kSuccessMessage);
+    m_notifier->beep();
+    if (!written.replacedCharacters.isEmpty()) {
+        m_notifier->showMessage(
+            QStringLiteral("Знаки %1 нельзя записать в кодировке Windows-1251, поэтому в "
+                           "письме они заменены знаком «?». Исправьте их в открытом файле "
+                           "или в окне создания письма.")
+                .arg(quotedCharacters(written.replacedCharacters)));
+    }
+    return true;
+}

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "settings/AdLines.h"
+
+#include <QString>
+
+#include <optional>
+
+// The running advertising line under the banner pictures, one step per timer event.
+// Lines scroll in from the right, stand centred, scroll out to the left, and after a
+// gap the next entry of the advertising list follows; after the last entry comes the
+// first again. Holds no timer and no widget: whoever owns it calls tick() every
+// 100 ms and shows RecStr() in the line box while isVisible().
+class RunningLine final {
+public:
+    enum class Phase { Idle = 0, ScrollIn = 1, Hold = 2, ScrollOut = 3 };
+
+    static constexpr int kColumns = 42;   // the line box is 42 characters wide
+    static constexpr int kGapTicks = 30;  // from the end of a line to the start of the next
+    static constexpr int kHoldTicks = 100;
+
+    // `ads` is read at every tick and click, because start-up fills the list after the
+    // banner's timers already run; it must outlive the line.
+    explicit RunningLine(const AdList &ads);
+
+    void tick();
+
+    // The link a click on the line box opens: that of the entry last started, or the
+    // bare scheme before the first line. Nothing at all when there are no entries.
+    std::optional<QString> clickLink() const;
+
+    Phase RecActive() const { return m_RecActive; }
+    const QString &RecStr() const { return m_RecStr; }
+    bool isVisible() const { return m_visible; }
+    int tmRecPausa() const { return m_tmRecPausa; }
+    int RecSpace() const { return m_RecSpace; }
+    int LenRecStr() const { return m_LenRecStr; }
+    int AdIndex() const { return m_AdIndex; }
+
+    // Leading blanks left when a line of `length` characters stands; negative: that
+    // many characters of a long line have already left on the left.
+    static int centringTarget(int length);
+
+private:
+    void startNextLine();
+    void scrollIn();
+    void scrollOut();
+
+    const AdList &m_ads;
+    Phase m_RecActive = Phase::Idle;
+    QString m_RecStr;
+    bool m_visible = true; // the box is visible and empty until the first line has left
+    int m_tmRecPausa = 0;
+    int m_RecSpace = 0;
+    int m_LenRecStr = 0;
+    int m_AdIndex = 0;     // 1-based index of the entry last started, 0 before the first
+};

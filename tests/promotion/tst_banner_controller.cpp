@@ -1,0 +1,205 @@
+#include "RecordingBannerView.h"
+#include "support/RecordingLinkOpener.h"
+#include "support/TestSettings.h"
+
+#include "promotion/BannerController.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+class TestBannerController final : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void picturesFollowEachOther_data();
+    void picturesFollowEachOther();
+    void stoppedRotationKeepsThePicture();
+    void pictureClick_data();
+    void pictureClick();
+    void pictureLinkIsReadAtClickTime();
+    void lineIsShownAndHidden();
+    void lineClick();
+    void lineWorksWhileRotationIsOff();
+    void listFilledAfterCreationIsUsed();
+    void timersRunFromCreation();
+
+private:
+    ProjectSettings m_settings;
+    AdList m_ads;
+    RecordingBannerView m_view;
+    RecordingLinkOpener m_opener;
+};
+
+void TestBannerController::init()
+{
+    m_settings = defaultProjectSettings();
+    m_ads = {{QStringLiteral("КУПИ СЛОНА"), QStringLiteral("slon.example")}};
+    m_view = RecordingBannerView();
+    m_opener.opened.clear();
+}
+
+void TestBannerController::picturesFollowEachOther_data()
+{
+    QTest::addColumn<int>("start");
+    QTest::addColumn<QList<int>>("shown");
+    QTest::newRow("from 0") << 0 << QList<int>{0, 1, 2, 0, 1};
+    QTest::newRow("from 1") << 1 << QList<int>{1, 2, 0, 1, 2};
+    QTest::newRow("from 2: next is 0") << 2 << QList<int>{2, 0, 1, 2, 0};
+}
+
+void TestBannerController::picturesFollowEachOther()
+{
+    QFETCH(int, start);
+    QFETCH(QList<int>, shown);
+    BannerController banner(m_view, m_ads, m_settings, m_opener);
+    banner.start(start);
+    QVERIFY(banner.Reclama());
+    for (int i = 1; i < shown.size(); ++i)
+        banner.Timer1_Timer();
+    QCOMPARE(m_view.pictures, shown);
+    QCOMPARE(banner.X(), shown.last());
+}
+
+void TestBannerController::stoppedRotationKeepsThePicture()
+{
+    BannerController banner(m_view, m_ads, m_settings, m_opener);
+    banner.start(1);
+    banner.setReclama(false);
+    banner.Timer1_Timer();
+    banner.Timer1_Timer();
+    QCOMPARE(m_view.pictures, QList<int>{1});
+    QCOMPARE(banner.X(), 1);
+
+    // Clicks still work while stopped.
+    banner.pictureClicked(1);
+    QCOMPARE(m_opener.opened.size(), 1);
+
+    // Switched on again, the next event moves on from the picture that stayed.
+    banner.setReclama(true);
+    banner.Timer1_Timer();
+    QCOMPARE(m_view.pictures, (QList<int>{1, 2}));
+}
+
+void TestBannerController::pictureClick_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QStringList>("opened");
+    QTest::newRow("0: the fixed E-Gold link") << 0 << QStringList{kEGoldInfoLink};
+    QTest::newRow("1: surveysguide")
+        << 1 << QStringList{QStringLiteral("http://surveysguide.ru/?ref=lariton")};
+    QTest::newRow("2: partnerka") << 2 << QStringList{QStringLiteral("http://partnerki-katalog.ru")};
+    QTest::newRow("no such picture") << 3 << QStringList{};
+}
+
+void TestBannerController::pictureClick()
+{
+    QFETCH(int, index);
+    QFETCH(QStringList, opened);
+    BannerController banner(m_view, m_ads, m_settings, m_opener);
+    banner.start(2);
+    banner.pictureClicked(index);
+    QCOMPARE(m_opener.opened, opened);
+    // A click changes nothing of the banner.
+    QCOMPARE(banner.X(), 2);
+    QCOMPARE(m_view.pictures, QList<int>{2});
+}
+
+void TestBannerController::pictureLinkIsReadAtClickTime()
+{
+    BannerController banner(m_view, m_ads, m_settings, m_opener);
+    setSetting(m_settings, QStringLiteral("partnerka"), QStringLiteral("new.example"));
+    setSetting(m_settings, QStringLiteral("surveysguide"), QString());
+    banner.pictureClicked(2);
+    banner.pictureClicked(1);
+    banner.pictureClicked(1);
+    QCOMPARE(m_opener.opened, (QStringList{QStringLiteral("http://new.example"),
+                                           QStringLiteral("http://"), QStringLiteral("http://")}));
+    QVERIFY(kEGoldInfoLink.startsWith(QStringLiteral("http://")));
+}
+
+void TestBannerController::lineIsShownAndHidden()
+{
+    BannerController banner(m_view, m_ads, m_settings, m_opener);
+    // Visible and empty from the start.
+    QCOMPARE(m_view.lineTexts, QStringList{QString()});
+    QCOMPARE(m_view.lineVisible, QList<bool>{true});
+
+    for (int i = 0; i < 29; ++i)
+        banner.Timer2_Timer();
+    QCOMPARE(m_view.lineTexts.size(), 1);
+
+    banner.Timer2_Timer();
+    QCOMPARE(m_view.lineTexts.last(), QString(41, QLatin1Char(' ')) + QStringLiteral("КУПИ СЛОНА"));
+
+    while (banner.runningLine().RecActive() != RunningLine::Phase::Idle)
+        banner.Timer2_Timer();
+    // Every step of the line was shown once; it ends empty and hidden.
+    const int len = 10;
+    const int target = (42 - len) / 2;
+    QCOMPARE(m_view.lineTexts.size(), 1 + (42 - target) + (len + target));
+    QCOMPARE(m_view.lineTexts.last(), QString());
+    QCOMPARE(m_view.lineVisible, (QList<bool>{true, false}));
+
+    for (int i = 0; i < 30; ++i)
+        banner.Timer2_Timer();
+    QCOMPARE(m_view.lineVisible, (QList<bool>{true, false, true}));
+}
+
+void TestBannerController::lineClick()
+{
+    BannerController banner(m_view, m_ads, m_settings, m_opener);
+    banner.lineClicked();
+    for (int i = 0; i < 40; ++i)
+        banner.Timer2_Timer();
+    banner.lineClicked();
+    QCOMPARE(m_opener.opened, (QStringList{QStringLiteral("http://"), QStringLiteral("http://slon.example")}));
+
+    m_ads.clear();
+    m_opener.opened.clear();
+    BannerController idle(m_view, m_ads, m_settings, m_opener);
+    idle.lineClicked();
+    QCOMPARE(m_opener.opened, QStringList());
+}
+
+void TestBannerController::lineWorksWhileRotationIsOff()
+{
+    BannerController banner(m_view, m_ads, m_settings, m_opener);
+    banner.start(0);
+    banner.setReclama(false);
+    for (int i = 0; i < 30; ++i)
+        banner.Timer2_Timer();
+    QCOMPARE(banner.runningLine().RecActive(), RunningLine::Phase::ScrollIn);
+    banner.lineClicked();
+    QCOMPARE(m_opener.opened, QStringList{QStringLiteral("http://slon.example")});
+}
+
+void TestBannerController::listFilledAfterCreationIsUsed()
+{
+    // The timers run from the window's creation; the list is parsed later in start-up.
+    const AdList filledLater = m_ads;
+    m_ads.clear();
+    BannerController banner(m_view, m_ads, m_settings, m_opener);
+    for (int i = 0; i < 10; ++i)
+        banner.Timer2_Timer();
+    m_ads = filledLater;
+    for (int i = 0; i < 30; ++i)
+        banner.Timer2_Timer();
+    QCOMPARE(banner.runningLine().AdIndex(), 1);
+    QVERIFY(m_view.lineTexts.last().endsWith(QStringLiteral("КУПИ СЛОНА")));
+}
+
+void TestBannerController::timersRunFromCreation()
+{
+    BannerController banner(m_view, m_ads, m_settings, m_opener);
+    QVERIFY(banner.pictureTimer().isActive());
+    QVERIFY(banner.lineTimer().isActive());
+    QCOMPARE(banner.pictureTimer().interval(), 6000);
+    QCOMPARE(banner.lineTimer().interval(), 100);
+
+    // The line timer really drives the line: its first line starts after 30 events.
+    QTRY_VERIFY_WITH_TIMEOUT(banner.runningLine().AdIndex() == 1, 30000);
+}
+
+QTEST_GUILESS_MAIN(TestBannerController)
+#include "tst_banner_controller.moc"

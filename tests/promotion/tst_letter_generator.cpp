@@ -1,0 +1,163 @@
+#include "EventLog.h"
+#include "LetterFixture.h"
+
+#include "platform/Cp1251.h"
+#include "promotion/LetterGenerator.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+LetterFields sampleFields()
+{
+    return {QStringLiteral("Привет!"), QStringLiteral("http://dl.example/p.zip"),
+            QStringLiteral("Иван"), QStringLiteral("http://site.example"),
+            QStringLiteral("ivan@mail.example")};
+}
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll();
+}
+
+LetterGenerator::TemplateSource fixtureSource()
+{
+    return [] { return std::optional<QString>(letterFixture()); };
+}
+
+} // namespace
+
+class TestLetterGenerator final : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void writesOpensAndConfirmsInOrder();
+    void secondGenerationReplacesTheFirst();
+    void unwritableFileStopsBeforeHiding_data();
+    void unwritableFileStopsBeforeHiding();
+    void unencodableCharactersAreReported();
+    void missingTemplateWritesNothing();
+
+private:
+    QTemporaryDir m_dir;
+    EventLog m_log;
+    const std::function<void()> m_hide = [this] { m_log.events << QStringLiteral("<hide>"); };
+};
+
+void TestLetterGenerator::init()
+{
+    QVERIFY(m_dir.isValid());
+    QFile::remove(m_dir.filePath(QStringLiteral("email.txt")));
+    m_log.events.clear();
+}
+
+void TestLetterGenerator::writesOpensAndConfirmsInOrder()
+{
+    const LetterGenerator generator(m_log.opener, m_log.notifier, m_dir.path(), fixtureSource());
+    const QString path = m_dir.path() + QStringLiteral("/email.txt");
+    QCOMPARE(generator.letterPath(), path);
+
+    QVERIFY(generator.generate(sampleFields(), m_hide));
+
+    QCOMPARE(readAll(path), Cp1251::encode(fillLetter(letterFixture(), sampleFields())) + "\r\n");
+    QCOMPARE(m_log.events,
+             (QStringList{QStringLiteral("<hide>"), QStringLiteral("open ") + path,
+                          QStringLiteral("Письмо успешно сгенерировано. Теперь Вы его можете вставлять в "
+                                         "Email сообщения кандидатам в участники проекта"),
+                          QStringLiteral("<beep>")}));
+}
+
+void TestLetterGenerator::secondGenerationReplacesTheFirst()
+{
+    int templateReads = 0;
+    const LetterGenerator generator(m_log.opener, m_log.notifier, m_dir.path(), [&] {
+        ++templateReads;
+        return std::optional<QString>(letterFixture());
+    });
+    LetterFields longer = sampleFields();
+    longer.greeting = QString(500, QChar(0x0416)); // far longer than the second letter
+    QVERIFY(generator.generate(longer, m_hide));
+    QVERIFY(generator.generate(sampleFields(), m_hide));
+
+    // Each generation starts from the unchanged template.
+    QCOMPARE(templateReads, 2);
+    QCOMPARE(readAll(generator.letterPath()),
+             Cp1251::encode(fillLetter(letterFixture(), sampleFields())) + "\r\n");
+    QCOMPARE(m_log.events.count(QStringLiteral("<beep>")), 2);
+}
+
+void TestLetterGenerator::unwritableFileStopsBeforeHiding_data()
+{
+    QTest::addColumn<QString>("blocker"); // what is put in the way, relative to the temp dir
+    QTest::addColumn<QString>("folder");
+    // Tests run as root, for whom a read-only folder is no obstacle; a folder that is
+    // really a file, or a folder where the letter should go, stops anyone.
+    QTest::newRow("program folder is a file") << QStringLiteral("file") << QStringLiteral("file");
+    QTest::newRow("a folder named email.txt") << QStringLiteral("dir") << QString();
+}
+
+void TestLetterGenerator::unwritableFileStopsBeforeHiding()
+{
+    QFETCH(QString, blocker);
+    QFETCH(QString, folder);
+    QTemporaryDir dir;
+    QString letterFolder = dir.path();
+    if (blocker == QStringLiteral("file")) {
+        QFile file(dir.filePath(folder));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        letterFolder = dir.filePath(folder);
+    } else {
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("email.txt")));
+    }
+    const LetterGenerator generator(m_log.opener, m_log.notifier, letterFolder, fixtureSource());
+
+    QVERIFY(!generator.generate(sampleFields(), m_hide));
+
+    // One message naming the file and a reason; not hidden, nothing opened, no beep.
+    QCOMPARE(m_log.events.size(), 1);
+    const QString message = m_log.events.first();
+    QVERIFY2(message.startsWith(QStringLiteral("Не удалось записать письмо в файл «")
+                                + QDir::toNativeSeparators(generator.letterPath()) + QStringLiteral("»: ")),
+             qPrintable(message));
+    const QString reason = message.section(QStringLiteral("»: "), 1).section(QLatin1Char('\n'), 0, 0);
+    QVERIFY2(reason.size() > 2, qPrintable(message));
+    QCOMPARE(QFileInfo(letterFolder).isFile(), blocker == QStringLiteral("file"));
+}
+
+void TestLetterGenerator::unencodableCharactersAreReported()
+{
+    const LetterGenerator generator(m_log.opener, m_log.notifier, m_dir.path(), fixtureSource());
+    LetterFields fields = sampleFields();
+    fields.signature = QStringLiteral("Иван ☺ 漢 ☺ 😀");
+
+    QVERIFY(generator.generate(fields, m_hide));
+
+    const QByteArray written = readAll(generator.letterPath());
+    QVERIFY(written.endsWith(Cp1251::encode(QStringLiteral("Иван ? ? ? ?")) + "\r\n"));
+    // The confirmation and beep as always, then what was replaced.
+    QCOMPARE(m_log.events.size(), 5);
+    QCOMPARE(m_log.events.at(3), QStringLiteral("<beep>"));
+    QVERIFY2(m_log.events.at(4).contains(QStringLiteral("«☺», «漢», «😀»")),
+             qPrintable(m_log.events.at(4)));
+    QVERIFY(m_log.events.at(4).contains(QStringLiteral("Windows-1251")));
+}
+
+void TestLetterGenerator::missingTemplateWritesNothing()
+{
+    const LetterGenerator generator(m_log.opener, m_log.notifier, m_dir.path(),
+                                    [] { return std::optional<QString>(); });
+    QVERIFY(!generator.generate(sampleFields(), m_hide));
+    QVERIFY(!QFile::exists(generator.letterPath()));
+    QCOMPARE(m_log.events.size(), 1);
+    QVERIFY(m_log.events.first().contains(QStringLiteral("EMAIL.TXT")));
+}
+
+QTEST_GUILESS_MAIN(TestLetterGenerator)
+#include "tst_letter_generator.moc"

@@ -1,0 +1,247 @@
+#include "promotion/RunningLine.h"
+
+#include <QTest>
+
+using Phase = RunningLine::Phase;
+
+namespace {
+
+// A text of `length` distinct-looking characters, so a wrong offset shows.
+QString textOfLength(int length)
+{
+    const QString alphabet = QStringLiteral("АБВГДЕЖЗИКЛМНОПРСТУФХЦЧШЭЮЯabcdefghijklmnopqrstuvwxyz");
+    QString text;
+    for (int i = 0; i < length; ++i)
+        text.append(alphabet.at(i % alphabet.size()));
+    return text;
+}
+
+void tickTimes(RunningLine &line, int times)
+{
+    for (int i = 0; i < times; ++i)
+        line.tick();
+}
+
+// Ticks until the phase changes; returns how many ticks that took (the changing one included).
+int ticksUntilPhaseLeaves(RunningLine &line, Phase phase)
+{
+    int ticks = 0;
+    while (line.RecActive() == phase && ticks < 100000) {
+        line.tick();
+        ++ticks;
+    }
+    return ticks;
+}
+
+std::optional<QString> linkOf(const AdList &ads, int adIndex)
+{
+    return QStringLiteral("http://") + ads.at(adIndex - 1).link;
+}
+
+} // namespace
+
+class TestRunningLine final : public QObject {
+    Q_OBJECT
+
+private slots:
+    void oneLineRunsThrough_data();
+    void oneLineRunsThrough();
+    void scrollingInShowsOneCharacterLessPerTick();
+    void oneEntryRepeatsAfterTheGap();
+    void afterTheLastEntryComesTheFirst();
+    void emptyListLeavesTheLineIdle();
+    void click_data();
+    void click();
+    void centringTargetRoundsDown_data();
+    void centringTargetRoundsDown();
+};
+
+void TestRunningLine::oneLineRunsThrough_data()
+{
+    QTest::addColumn<int>("length");
+    QTest::addColumn<QString>("shownWhileHolding");
+    QTest::addColumn<int>("scrollInTicks");  // from the start tick to the hold, both included
+    QTest::addColumn<int>("scrollOutTicks"); // from the end of the hold to the empty box
+
+    const QString blank(1, QLatin1Char(' '));
+    QTest::newRow("empty text: 21 blanks stand") << 0 << QString(21, QLatin1Char(' ')) << 21 << 21;
+    QTest::newRow("40: one leading blank") << 40 << blank + textOfLength(40) << 41 << 41;
+    QTest::newRow("41: the odd blank goes right") << 41 << textOfLength(41) << 42 << 41;
+    QTest::newRow("42: fills the box") << 42 << textOfLength(42) << 42 << 42;
+    QTest::newRow("45: first two gone") << 45 << textOfLength(45).mid(2) << 44 << 43;
+    QTest::newRow("50: first four gone") << 50 << textOfLength(50).mid(4) << 46 << 46;
+}
+
+void TestRunningLine::oneLineRunsThrough()
+{
+    QFETCH(int, length);
+    QFETCH(QString, shownWhileHolding);
+    QFETCH(int, scrollInTicks);
+    QFETCH(int, scrollOutTicks);
+    const AdList ads{{textOfLength(length), QStringLiteral("example.org")}};
+    RunningLine line(ads);
+
+    // The box is visible and empty until the gap of 30 ticks has passed.
+    QCOMPARE(line.isVisible(), true);
+    tickTimes(line, RunningLine::kGapTicks - 1);
+    QCOMPARE(line.RecActive(), Phase::Idle);
+    QCOMPARE(line.RecStr(), QString());
+    QCOMPARE(line.AdIndex(), 0);
+
+    // The start tick already drops the first of the 42 blanks.
+    line.tick();
+    QCOMPARE(line.RecActive(), Phase::ScrollIn);
+    QCOMPARE(line.AdIndex(), 1);
+    QCOMPARE(line.LenRecStr(), length);
+    QCOMPARE(line.RecSpace(), 41);
+    QCOMPARE(line.RecStr(), QString(41, QLatin1Char(' ')) + textOfLength(length));
+
+    QCOMPARE(1 + ticksUntilPhaseLeaves(line, Phase::ScrollIn), scrollInTicks);
+    QCOMPARE(line.RecActive(), Phase::Hold);
+    QCOMPARE(line.RecStr(), shownWhileHolding);
+    QCOMPARE(line.tmRecPausa(), 0);
+    QCOMPARE(line.RecSpace(), 0);
+
+    // It stands for 99 ticks; the 100th ends the hold and moves it at once.
+    tickTimes(line, RunningLine::kHoldTicks - 1);
+    QCOMPARE(line.RecActive(), Phase::Hold);
+    QCOMPARE(line.RecStr(), shownWhileHolding);
+    line.tick();
+    QCOMPARE(line.RecActive(), Phase::ScrollOut);
+    QCOMPARE(line.RecStr(), shownWhileHolding.mid(1));
+
+    QCOMPARE(1 + ticksUntilPhaseLeaves(line, Phase::ScrollOut), scrollOutTicks);
+    QCOMPARE(line.RecActive(), Phase::Idle);
+    QCOMPARE(line.RecStr(), QString());
+    QCOMPARE(line.isVisible(), false);
+    QCOMPARE(line.tmRecPausa(), 0);
+}
+
+void TestRunningLine::scrollingInShowsOneCharacterLessPerTick()
+{
+    const QString text = QStringLiteral("РЕКЛАМА");
+    const AdList ads{{text, QString()}};
+    RunningLine line(ads);
+    tickTimes(line, RunningLine::kGapTicks - 1);
+
+    const QString full = QString(RunningLine::kColumns, QLatin1Char(' ')) + text;
+    int dropped = 0;
+    do {
+        line.tick();
+        ++dropped;
+        QCOMPARE(line.RecStr(), full.mid(dropped));
+        QVERIFY(line.isVisible());
+        QVERIFY2(dropped <= RunningLine::kColumns, "the line never came to a stand");
+    } while (line.RecActive() != Phase::Hold);
+    // (42 - 7) / 2 = 17.5, so 17 blanks stand before the text and 18 after it.
+    QCOMPARE(line.RecStr(), QString(17, QLatin1Char(' ')) + text);
+    // The tick counter went on during scrolling and restarted with the hold.
+    QCOMPARE(line.tmRecPausa(), 0);
+}
+
+void TestRunningLine::oneEntryRepeatsAfterTheGap()
+{
+    const AdList ads{{QStringLiteral("ОДНА СТРОКА"), QStringLiteral("one.example")}};
+    RunningLine line(ads);
+    tickTimes(line, RunningLine::kGapTicks);
+    ticksUntilPhaseLeaves(line, Phase::ScrollIn);
+    ticksUntilPhaseLeaves(line, Phase::Hold);
+    ticksUntilPhaseLeaves(line, Phase::ScrollOut);
+    QCOMPARE(line.RecActive(), Phase::Idle);
+
+    // Hidden for 29 ticks; the 30th starts the same entry again.
+    for (int i = 1; i < RunningLine::kGapTicks; ++i) {
+        line.tick();
+        QCOMPARE(line.RecActive(), Phase::Idle);
+        QCOMPARE(line.isVisible(), false);
+    }
+    line.tick();
+    QCOMPARE(line.RecActive(), Phase::ScrollIn);
+    QCOMPARE(line.isVisible(), true);
+    QCOMPARE(line.AdIndex(), 1);
+    QVERIFY(line.RecStr().endsWith(QStringLiteral("ОДНА СТРОКА")));
+}
+
+void TestRunningLine::afterTheLastEntryComesTheFirst()
+{
+    const AdList ads{{QStringLiteral("первая"), QStringLiteral("one")},
+                     {QStringLiteral("вторая"), QStringLiteral("two")},
+                     {QStringLiteral("третья"), QStringLiteral("three")}};
+    RunningLine line(ads);
+    const QList<int> expectedOrder{1, 2, 3, 1, 2};
+    for (int expected : expectedOrder) {
+        ticksUntilPhaseLeaves(line, Phase::Idle);
+        QCOMPARE(line.AdIndex(), expected);
+        QCOMPARE(line.RecStr().trimmed(), ads.at(expected - 1).text);
+        QCOMPARE(line.clickLink(), linkOf(ads, expected));
+        ticksUntilPhaseLeaves(line, Phase::ScrollIn);
+        ticksUntilPhaseLeaves(line, Phase::Hold);
+        ticksUntilPhaseLeaves(line, Phase::ScrollOut);
+        // Between lines a click still opens the line that has just left.
+        QCOMPARE(line.clickLink(), linkOf(ads, expected));
+    }
+}
+
+void TestRunningLine::emptyListLeavesTheLineIdle()
+{
+    const AdList ads;
+    RunningLine line(ads);
+    tickTimes(line, 1000);
+    QCOMPARE(line.RecActive(), Phase::Idle);
+    QCOMPARE(line.tmRecPausa(), 0);
+    QCOMPARE(line.AdIndex(), 0);
+    QCOMPARE(line.isVisible(), true);
+    QCOMPARE(line.RecStr(), QString());
+}
+
+void TestRunningLine::click_data()
+{
+    QTest::addColumn<AdList>("ads");
+    QTest::addColumn<int>("ticks");
+    QTest::addColumn<std::optional<QString>>("expected");
+
+    const AdList two{{QStringLiteral("первая"), QStringLiteral("one.example")},
+                     {QString(), QStringLiteral("blank.example")}};
+    QTest::newRow("empty list: nothing") << AdList() << 50 << std::optional<QString>();
+    QTest::newRow("before the first line: bare scheme")
+        << two << 29 << std::optional<QString>(QStringLiteral("http://"));
+    QTest::newRow("first line starting")
+        << two << 30 << std::optional<QString>(QStringLiteral("http://one.example"));
+    // Entry 2 has no text: the box is blank but its link opens. It starts at tick 206
+    // (entry 1 of 6 characters: 24 ticks in, 100 standing, 24 out, 30 gap) and stands from 226.
+    QTest::newRow("blank line standing")
+        << two << 250
+        << std::optional<QString>(QStringLiteral("http://blank.example"));
+}
+
+void TestRunningLine::click()
+{
+    QFETCH(AdList, ads);
+    QFETCH(int, ticks);
+    QFETCH(std::optional<QString>, expected);
+    RunningLine line(ads);
+    tickTimes(line, ticks);
+    QCOMPARE(line.clickLink(), expected);
+}
+
+void TestRunningLine::centringTargetRoundsDown_data()
+{
+    QTest::addColumn<int>("length");
+    QTest::addColumn<int>("target");
+    QTest::newRow("0") << 0 << 21;
+    QTest::newRow("41") << 41 << 0;
+    QTest::newRow("43") << 43 << -1;
+    QTest::newRow("45") << 45 << -2;
+    QTest::newRow("47") << 47 << -3;
+    QTest::newRow("100") << 100 << -29;
+}
+
+void TestRunningLine::centringTargetRoundsDown()
+{
+    QFETCH(int, length);
+    QFETCH(int, target);
+    QCOMPARE(RunningLine::centringTarget(length), target);
+}
+
+QTEST_GUILESS_MAIN(TestRunningLine)
+#include "tst_running_line.moc"
