@@ -1,3 +1,5 @@
+#include "platform/ResourceStore.h"
+#include "settings/Placeholders.h"
 #include "settings/Rebranding.h"
 #include "settings/WizardFields.h"
 #include "support/RecordingProcessControl.h"
@@ -11,12 +13,13 @@
 
 namespace {
 
-QString fixture(const QString &name)
+// A page the program carries, as the section menu puts it into the page view.
+QString programPage(const ProjectSettings &MyLink, const QString &name)
 {
-    QFile f(QStringLiteral(LARITON_TEST_DATA "/") + name);
-    if (!f.open(QIODevice::ReadOnly))
-        qFatal("missing fixture %s", qPrintable(name));
-    return QString::fromUtf8(f.readAll());
+    const std::optional<QString> text = ResourceStore::loadText(name);
+    if (!text)
+        qFatal("the program carries no page %s", qPrintable(name));
+    return expandPlaceholders(MyLink, *text);
 }
 
 // The value shown by the only element whose id is exactly `id`.
@@ -70,7 +73,7 @@ class WizardFieldsTest : public QObject {
     {
         tables = {};
         tables.MyLink = current;
-        page.setBodyInnerHtml(fixture(QStringLiteral("wizard-page.htm")));
+        page.setBodyInnerHtml(programPage(tables.MyLink, QStringLiteral("pm.htm")));
         fillWizardFields(tables.MyLink, page);
     }
 
@@ -168,7 +171,7 @@ private slots:
     {
         tables = {};
         tables.MyLink = defaultProjectSettings();
-        page.setBodyInnerHtml(fixture(QStringLiteral("sponsor-page.htm")));
+        page.setBodyInnerHtml(programPage(tables.MyLink, QStringLiteral("earn.htm")));
         const QString before = page.toHtml();
         fillWizardFields(tables.MyLink, page);
         QCOMPARE(page.toHtml(), before);

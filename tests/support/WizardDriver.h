@@ -3,8 +3,7 @@
 // Runs the main window inside a test or benchmark process, standing for the program in
 // a folder of its own, and works its wizard page as a participant would. The temporary
 // copy and the rebranded program it starts are the real program, as separate processes.
-// Users define LARITON_WIZARD_FIXTURE (the wizard page used when the build carries no
-// pages) and link lariton_shell.
+// Users link lariton_shell and lariton_resources.
 
 #include "platform/ProcessControl.h"
 #include "platform/ResourceStore.h"
@@ -21,8 +20,6 @@
 #include "support/RecordingProcessControl.h"
 
 #include <QElapsedTimer>
-#include <QStringDecoder>
-#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QWebEngineView>
 
@@ -61,22 +58,6 @@ private:
     SystemProcessControl m_system;
 };
 
-// The wizard page the program carries; a build without its pages gets a page with the
-// same fields and button.
-inline std::optional<QByteArray> loadPage(const QString &name)
-{
-    if (auto page = ResourceStore::load(name))
-        return page;
-    if (name.compare(QLatin1String("pm.htm"), Qt::CaseInsensitive) != 0)
-        return std::nullopt;
-    QFile fixture(QStringLiteral(LARITON_WIZARD_FIXTURE));
-    if (!fixture.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    QStringDecoder utf8(QStringDecoder::Utf8);
-    QStringEncoder cp1251("windows-1251");
-    return QByteArray(cp1251(utf8(fixture.readAll())));
-}
-
 inline void typeText(QWidget *target, const QString &text)
 {
     for (const QChar c : text) {
@@ -100,7 +81,7 @@ inline QString elementAt(QWebEngineView *view, QPoint at)
 inline bool clickInPlace(QWebEngineView *view, const QString &id)
 {
     for (int attempt = 0; attempt < 100; ++attempt) {
-        const QPoint at = PageViewDriver::elementCentre(view, id);
+        const QPoint at = PageViewDriver::elementPoint(view, id);
         if (at.x() >= 0 && elementAt(view, at) == id) {
             QTest::mouseClick(PageViewDriver::inputTarget(view), Qt::LeftButton, Qt::NoModifier, at);
             return true;
@@ -139,7 +120,7 @@ public:
         : files(RebrandingFiles::around(QFileInfo(mainFile).absolutePath(), QFileInfo(mainFile).fileName(), {}))
         , rebranding(data.tables, files, process, notifier)
         , starts(files, unusedStarts, notifier)
-        , form(data, opener, notifier, loadPage, elsewhere.filePath(QStringLiteral("cur.htm")))
+        , form(data, opener, notifier, ResourceStore::load, elsewhere.filePath(QStringLiteral("cur.htm")))
     {
         form.setWizardPageHooks(&rebranding);
     }
