@@ -77,18 +77,26 @@ inline QString elementAt(QWebEngineView *view, QPoint at)
         .toString();
 }
 
-// A long page scrolls: the click goes only where the element really is now.
-inline bool clickInPlace(QWebEngineView *view, const QString &id)
+// A long page scrolls: the point where the element really is now, found again until a
+// click there would reach it; (-1, -1) when it never settles.
+inline QPoint pointInPlace(QWebEngineView *view, const QString &id)
 {
     for (int attempt = 0; attempt < 100; ++attempt) {
         const QPoint at = PageViewDriver::elementPoint(view, id);
-        if (at.x() >= 0 && elementAt(view, at) == id) {
-            QTest::mouseClick(PageViewDriver::inputTarget(view), Qt::LeftButton, Qt::NoModifier, at);
-            return true;
-        }
+        if (at.x() >= 0 && elementAt(view, at) == id)
+            return at;
         QTest::qWait(50);
     }
-    return false;
+    return {-1, -1};
+}
+
+inline bool clickInPlace(QWebEngineView *view, const QString &id)
+{
+    const QPoint at = pointInPlace(view, id);
+    if (at.x() < 0)
+        return false;
+    QTest::mouseClick(PageViewDriver::inputTarget(view), Qt::LeftButton, Qt::NoModifier, at);
+    return true;
 }
 
 inline QString fieldValue(HtmlDocument &document, const QString &id)
