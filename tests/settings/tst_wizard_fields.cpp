@@ -199,7 +199,8 @@ private slots:
         rebranding.startRebranding(page);
 
         QCOMPARE(notifier.messages, QStringList{Rebranding::kWarning});
-        QVERIFY(Rebranding::kWarning.endsWith(QStringLiteral("нажмите ОК")));
+        // The closing "ОК" in Cyrillic letters.
+        QVERIFY(Rebranding::kWarning.endsWith(QStringLiteral(u"нажмите \u041E\u041A")));
         QCOMPARE(lookupSetting(tables.MyLinkNew, QStringLiteral("earn")), QStringLiteral("mine.example"));
         QCOMPARE(process.started.size(), 1);
         QCOMPARE(process.started[0].program, files.temporaryCopy);
