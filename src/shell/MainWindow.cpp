@@ -1,7 +1,11 @@
 #include "shell/MainWindow.h"
 
 #include "platform/gui/PageView.h"
+#include "promotion/BannerController.h"
 #include "promotion/LinkOpener.h"
+#include "promotion/gui/BannerWidgets.h"
+#include "promotion/gui/RunningLineBox.h"
+#include "shell/BannerPictures.h"
 #include "shell/MenuButton.h"
 #include "shell/ProgramData.h"
 #include "shell/SectionButtons.h"
@@ -11,6 +15,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFrame>
+#include <QLabel>
 #include <QLineEdit>
 #include <QDialog>
 #include <QWindow>
@@ -48,12 +53,12 @@ Form1::Form1(ProgramData &data, LinkOpener &opener, UserNotifier &notifier, Page
 
     buildMenu();
     buildPageArea();
-    buildBanner();
+    buildBanner(data, opener);
 
     connect(m_WB, &PageView::externalLinkRequested, this,
             [&opener](const QUrl &url) { opener.shellOpen(url.toString(QUrl::FullyEncoded)); });
     m_logic = std::make_unique<MainWindowLogic>(data.tables.MyLink, m_document,
-                                                MainWindowParts{*m_WB, *this, *m_banner, opener, notifier},
+                                                MainWindowParts{*m_WB, *this, *this, opener, notifier},
                                                 std::move(pages), currentPagePath);
     connect(m_WB, &PageView::elementClicked, this, [this](const QString &id) { m_logic->onViewClick(id); });
     connect(qApp, &QGuiApplication::focusWindowChanged, this, &Form1::onFocusWindowChanged);
@@ -82,27 +87,49 @@ void Form1::buildPageArea()
     m_WB->setGeometry(Twips::rect(0, 120, 10695, 5775));
 }
 
-void Form1::buildBanner()
+void Form1::buildBanner(const ProgramData &data, LinkOpener &opener)
 {
-    m_banner = std::make_unique<BannerPictures>(this);
+    m_Image1 = createBannerPictures(this);
 
     m_Frame1 = new QFrame(this);
     m_Frame1->setObjectName(QStringLiteral("Frame1"));
     m_Frame1->setGeometry(Twips::rect(2160, 7320, 10095, 615));
     paintBackground(m_Frame1, QColor(37, 48, 38));
 
-    m_Text4 = new QLineEdit(m_Frame1);
-    m_Text4->setObjectName(QStringLiteral("Text4"));
+    m_Text4 = new RunningLineBox(m_Frame1);
     m_Text4->setGeometry(Twips::rect(30, 120, 10020, 400));
-    m_Text4->setReadOnly(true);
-    m_Text4->setFocusPolicy(Qt::NoFocus);
-    m_Text4->setFrame(false);
-    m_Text4->setStyleSheet(QStringLiteral("QLineEdit { background-color: rgb(32, 46, 31); color: white; }"));
-    QFont font(QStringLiteral("Courier New"));
-    font.setStyleHint(QFont::Monospace);
-    font.setPointSizeF(20.25);
-    font.setBold(true);
-    m_Text4->setFont(font);
+
+    // The timers run from here on; the ad lines and settings are read at each event,
+    // so what start-up fills in later is what they show.
+    m_bannerWidgets = new BannerWidgets(std::array<QWidget *, 3>{m_Image1[0], m_Image1[1], m_Image1[2]}, m_Text4, this);
+    m_bannerController = new BannerController(*m_bannerWidgets, data.adList, data.tables.MyLink, opener, this);
+    connect(m_bannerWidgets, &BannerWidgets::pictureClicked, m_bannerController, &BannerController::pictureClicked);
+    connect(m_bannerWidgets, &BannerWidgets::lineClicked, m_bannerController, &BannerController::lineClicked);
+}
+
+QLineEdit *Form1::Text4() const
+{
+    return m_Text4;
+}
+
+void Form1::ImageIni(int n)
+{
+    m_bannerWidgets->showPicture(n);
+}
+
+void Form1::start(int x)
+{
+    m_bannerController->start(x);
+}
+
+bool Form1::Reclama() const
+{
+    return m_bannerController->Reclama();
+}
+
+void Form1::setReclama(bool on)
+{
+    m_bannerController->setReclama(on);
 }
 
 MenuButton *Form1::But(int index) const
@@ -115,7 +142,7 @@ StartupOutcome Form1::Form_Load(const StartupEnvironment &environment, SplashScr
                                 RebrandingStarts &starts, const StartupSequence::RandomFraction &random)
 {
     m_splash = &splash;
-    StartupSequence sequence(m_data, *this, splash, *m_banner, starts, m_notifier);
+    StartupSequence sequence(m_data, *this, splash, *this, starts, m_notifier);
     if (random)
         sequence.setRandomFraction(random);
     const StartupOutcome outcome = sequence.Form_Load(environment);

@@ -1,21 +1,26 @@
 #pragma once
 
 #include "platform/HtmlDocument.h"
-#include "shell/BannerPictures.h"
+#include "shell/BannerControl.h"
 #include "shell/MainWindowLogic.h"
 #include "shell/SectionWindows.h"
 #include "shell/StartupSequence.h"
 
 #include <QWidget>
 
+#include <array>
 #include <map>
 #include <memory>
 
+class BannerController;
+class BannerWidgets;
 class LinkOpener;
 class MenuButton;
 class PageView;
 class QFrame;
+class QLabel;
 class QLineEdit;
+class RunningLineBox;
 class QWindow;
 class RebrandingStarts;
 class SplashScreen;
@@ -24,9 +29,10 @@ class WizardPageHooks;
 struct ProgramData;
 
 // Form1, the main window: the section menu on the left, the page view (WB in Frame2)
-// and the banner (Image1, and the strip Frame1 with the running line Text4) below it.
-// Fixed layout, no resizing. It shows and forwards; MainWindowLogic decides.
-class Form1 final : public QWidget, private StartupWindows, private SectionButtonCaptions {
+// and the banner (Image1, and the strip Frame1 with the running line Text4) below it,
+// which BannerController drives with the window's two timers. Fixed layout, no
+// resizing. It shows and forwards; MainWindowLogic decides.
+class Form1 final : public QWidget, private StartupWindows, private SectionButtonCaptions, private BannerControl {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(Form1)
 
@@ -42,7 +48,7 @@ public:
     // Every activation from another window of the program: the page view is emptied.
     void Form_Activate();
     void But_Click(int index);
-    void ImageIni(int n) { m_banner->ImageIni(n); }
+    void ImageIni(int n);
 
     // Windows and hooks of the other parts of the program, as they come.
     void setLetterWindow(LetterWindowControl *window) { m_logic->setLetterWindow(window); }
@@ -54,8 +60,9 @@ public:
     PageView *WB() const { return m_WB; }
     QFrame *Frame2() const { return m_Frame2; }
     QFrame *Frame1() const { return m_Frame1; }
-    QLineEdit *Text4() const { return m_Text4; }
-    BannerPictures &banner() { return *m_banner; }
+    QLineEdit *Text4() const;
+    QLabel *Image1(int index) const { return m_Image1.at(static_cast<std::size_t>(index)); }
+    BannerController &bannerController() const { return *m_bannerController; }
     const MainWindowLogic &logic() const { return *m_logic; }
     HtmlDocument &document() { return m_document; }
 
@@ -73,11 +80,14 @@ private:
     void setCaption(const QString &caption) override;
     void showMainWindow() override;
     void setButtonCaption(int index, const QString &caption) override;
+    void start(int x) override;
+    bool Reclama() const override;
+    void setReclama(bool on) override;
 
     void onFocusWindowChanged(QWindow *window);
     void buildMenu();
     void buildPageArea();
-    void buildBanner();
+    void buildBanner(const ProgramData &data, LinkOpener &opener);
 
     ProgramData &m_data;
     HtmlDocument m_document;
@@ -85,8 +95,10 @@ private:
     QFrame *m_Frame2 = nullptr;
     PageView *m_WB = nullptr;
     QFrame *m_Frame1 = nullptr;
-    QLineEdit *m_Text4 = nullptr;
-    std::unique_ptr<BannerPictures> m_banner;
+    RunningLineBox *m_Text4 = nullptr;
+    std::array<QLabel *, 3> m_Image1{};
+    BannerWidgets *m_bannerWidgets = nullptr;
+    BannerController *m_bannerController = nullptr;
     std::unique_ptr<MainWindowLogic> m_logic;
     UserNotifier &m_notifier;
     SplashScreen *m_splash = nullptr;

@@ -8,6 +8,7 @@
 #include "platform/ProcessControl.h"
 #include "settings/Rebranding.h"
 #include "settings/SelfRewriteStarts.h"
+#include "shell/LetterWindowOnDemand.h"
 #include "shell/MainWindow.h"
 #include "shell/ProgramData.h"
 #include "shell/SplashScreen.h"
@@ -53,6 +54,8 @@ int runProgram(int argc, char **argv)
                QDir(ExecutableFile::folder()).filePath(QStringLiteral("cur.htm")));
     form.setWizardPageHooks(&rebranding);
     QObject::connect(&form, &Form1::unloaded, &app, &QCoreApplication::quit);
+    LetterWindowOnDemand letterWindow(data.tables.MyLink, opener, *notifier, ExecutableFile::folder());
+    form.setLetterWindow(&letterWindow);
 
     const StartupEnvironment environment{ExecutableFile::path(), ExecutableFile::baseName(),
                                          QCoreApplication::arguments().mid(1)};

@@ -3,6 +3,9 @@
 
 #include "platform/gui/PageView.h"
 #include "settings/RebrandingStarts.h"
+#include "promotion/BannerController.h"
+#include "promotion/gui/LetterWindow.h"
+#include "shell/LetterWindowOnDemand.h"
 #include "shell/MainWindow.h"
 #include "shell/MenuButton.h"
 #include "shell/ProgramData.h"
@@ -128,6 +131,9 @@ private slots:
 
     void startUp_showsTheMainWindowAsLaidOut()
     {
+        // The running line is visible and empty until its first line, 3 s after the window was made.
+        QVERIFY(form->Text4()->isVisible());
+        QCOMPARE(form->Text4()->text(), QString());
         QVERIFY(form->isVisible());
         QCOMPARE(splashShows.shown, 1);
         QVERIFY(splash->window() && !splash->window()->isVisible());
@@ -150,14 +156,12 @@ private slots:
         QCOMPARE(form->WB()->geometry(), Twips::rect(0, 120, 10695, 5775));
         QCOMPARE(form->Frame1()->geometry(), Twips::rect(2160, 7320, 10095, 615));
         QCOMPARE(form->Text4()->geometry(), Twips::rect(30, 120, 10020, 400));
-        QVERIFY(form->Text4()->isVisible());
-        QCOMPARE(form->Text4()->text(), QString());
 
-        QCOMPARE(form->banner().X(), 2);
-        QVERIFY(form->banner().Reclama());
+        QCOMPARE(form->bannerController().X(), 2);
+        QVERIFY(form->bannerController().Reclama());
         for (int i = 0; i < 3; ++i) {
-            QCOMPARE(form->banner().Image1()[i]->geometry(), Twips::rect(2160, 6000, 10050, 1350));
-            QCOMPARE(form->banner().Image1()[i]->isVisible(), i == 2);
+            QCOMPARE(form->Image1(i)->geometry(), Twips::rect(2160, 6000, 10050, 1350));
+            QCOMPARE(form->Image1(i)->isVisible(), i == 2);
         }
         QCOMPARE(form->document().bodyInnerHtml(), QString());
         QTRY_VERIFY_WITH_TIMEOUT(form->WB()->isDocumentShown(), 30000);
@@ -166,12 +170,12 @@ private slots:
     void imageIni_showsOnePicture_andIgnoresOtherNumbers()
     {
         form->ImageIni(0);
-        QVERIFY(form->banner().Image1()[0]->isVisible());
-        QVERIFY(!form->banner().Image1()[2]->isVisible());
+        QVERIFY(form->Image1(0)->isVisible());
+        QVERIFY(!form->Image1(2)->isVisible());
         form->ImageIni(3);
         form->ImageIni(-1);
-        QVERIFY(form->banner().Image1()[0]->isVisible());
-        QVERIFY(!form->banner().Image1()[1]->isVisible());
+        QVERIFY(form->Image1(0)->isVisible());
+        QVERIFY(!form->Image1(1)->isVisible());
     }
 
     void temporaryCopy_showsNeitherSplashNorMainWindow()
@@ -286,13 +290,16 @@ private slots:
     {
         QTest::mouseClick(form->But(13), Qt::LeftButton);
         QCOMPARE(form->But(13)->caption(), QString("Включить баннер>>>"));
-        QVERIFY(!form->banner().Reclama());
+        QVERIFY(!form->bannerController().Reclama());
         QTest::mouseClick(form->But(13), Qt::LeftButton);
         QCOMPARE(form->But(13)->caption(), QString("Выключить баннер>>"));
-        QVERIFY(form->banner().Reclama());
+        QVERIFY(form->bannerController().Reclama());
         QCOMPARE(notifier.events,
                  (QStringList{"Переключение баннера остановлено!", "Переключение баннера возобновлено!"}));
-        QVERIFY(form->banner().Image1()[2]->isVisible());
+        int visible = 0;
+        for (int i = 0; i < 3; ++i)
+            visible += form->Image1(i)->isVisible() ? 1 : 0;
+        QCOMPARE(visible, 1);
     }
 
     void linkButtons_openTheProjectLinks()
@@ -302,6 +309,28 @@ private slots:
         const ProjectSettings defaults = defaultProjectSettings();
         QCOMPARE(opener.opened,
                  (QStringList{"http://" + lookupSetting(defaults, "soft"), "http://" + lookupSetting(defaults, "earn")}));
+    }
+
+    void letterWindow_madeAtTheFirstPress_shownBy8_hiddenByTheOthers()
+    {
+        LetterWindowOnDemand letter(data->tables.MyLink, opener, notifier, folder.path());
+        form->setLetterWindow(&letter);
+        QVERIFY(!letter.window());
+
+        QTest::mouseClick(form->But(13), Qt::LeftButton);
+        QVERIFY(letter.window());
+        QVERIFY(!letter.window()->isVisible());
+
+        QTest::mouseClick(form->But(8), Qt::LeftButton);
+        QVERIFY(letter.window()->isVisible());
+        QPointer<QWidget> first = letter.window();
+        QTest::mouseClick(form->But(8), Qt::LeftButton);
+        QVERIFY(letter.window()->isVisible());
+        QCOMPARE(letter.window(), first.data());
+
+        press(1);
+        QVERIFY(!letter.window()->isVisible());
+        form->setLetterWindow(nullptr);
     }
 
     void closing_endsTheProgram()
