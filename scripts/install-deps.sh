@@ -7,7 +7,7 @@ packages=(
   cmake g++ make pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-webengine-dev qt6-webchannel-dev
   libqt6webenginecore6-bin
-  libxml2-dev
+  libxml2-dev libxcb1-dev
   xvfb xauth
   fonts-dejavu-core
 )

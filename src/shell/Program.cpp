@@ -5,7 +5,9 @@
 #include "platform/ResourceStore.h"
 #include "platform/gui/DesktopLinkOpener.h"
 #include "platform/gui/MessageBoxNotifier.h"
-#include "settings/RebrandingStarts.h"
+#include "platform/ProcessControl.h"
+#include "settings/Rebranding.h"
+#include "settings/SelfRewriteStarts.h"
 #include "shell/LetterWindowOnDemand.h"
 #include "shell/MainWindow.h"
 #include "shell/ProgramData.h"
@@ -30,14 +32,6 @@ std::unique_ptr<UserNotifier> makeUserNotifier()
     return std::make_unique<MessageBoxNotifier>(kProgramTitle);
 }
 
-// The rebranding's own starts are not part of this build yet: the temporary copy just
-// ends, and the first start after a rebranding starts like any other.
-class RebrandingStartsPending final : public RebrandingStarts {
-public:
-    void finishTempCopy() override {}
-    void completeFirstStart() override {}
-};
-
 } // namespace
 
 int runProgram(int argc, char **argv)
@@ -51,10 +45,14 @@ int runProgram(int argc, char **argv)
     DesktopLinkOpener opener;
     ProgramData data;
     SplashScreen splash;
-    RebrandingStartsPending starts;
+    SystemProcessControl process;
+    const RebrandingFiles rebrandingFiles = RebrandingFiles::ofRunningProgram();
+    SelfRewriteStarts starts(rebrandingFiles, process, *notifier);
+    Rebranding rebranding(data.tables, rebrandingFiles, process, *notifier);
 
     Form1 form(data, opener, *notifier, ResourceStore::load,
                QDir(ExecutableFile::folder()).filePath(QStringLiteral("cur.htm")));
+    form.setWizardPageHooks(&rebranding);
     QObject::connect(&form, &Form1::unloaded, &app, &QCoreApplication::quit);
     LetterWindowOnDemand letterWindow(data.tables.MyLink, opener, *notifier, ExecutableFile::folder());
     form.setLetterWindow(&letterWindow);

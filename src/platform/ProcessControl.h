@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// Starting another program and ending this one. Programs are started directly with
+// an argument list, never through a command interpreter, so no name or setting can
+// be read as a command.
+class ProcessControl {
+public:
+    virtual ~ProcessControl() = default;
+    // Starts `program` on its own, not as a child this process waits for. Returns an
+    // empty text on success, otherwise the reason.
+    virtual QString startDetached(const QString &program, const QStringList &arguments) = 0;
+    // Ends this process at once with status 0: no window is closed in an orderly way
+    // and nothing else of the program runs. Only a test double returns from it.
+    virtual void endNow() = 0;
+};
+
+class SystemProcessControl final : public ProcessControl {
+public:
+    QString startDetached(const QString &program, const QStringList &arguments) override;
+    [[noreturn]] void endNow() override;
+};
