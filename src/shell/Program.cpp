@@ -8,6 +8,7 @@
 #include "platform/ProcessControl.h"
 #include "settings/Rebranding.h"
 #include "settings/SelfRewriteStarts.h"
+#include "settings/StartRole.h"
 #include "shell/LetterWindowOnDemand.h"
 #include "shell/MainWindow.h"
 #include "shell/ProgramData.h"
@@ -50,6 +51,15 @@ int runProgram(int argc, char **argv)
     SelfRewriteStarts starts(rebrandingFiles, process, *notifier);
     Rebranding rebranding(data.tables, rebrandingFiles, process, *notifier);
 
+    const StartupEnvironment environment{ExecutableFile::path(), ExecutableFile::baseName(),
+                                         QCoreApplication::arguments().mid(1)};
+    // The temporary copy of a rebranding never opens a window: it hands over before the
+    // main window and its web engine exist.
+    if (decideStartRole(environment.executableBaseName, environment.arguments) == StartRole::TempCopy) {
+        starts.finishTempCopy();
+        return 0;
+    }
+
     Form1 form(data, opener, *notifier, ResourceStore::load,
                QDir(ExecutableFile::folder()).filePath(QStringLiteral("cur.htm")));
     form.setWizardPageHooks(&rebranding);
@@ -57,8 +67,6 @@ int runProgram(int argc, char **argv)
     LetterWindowOnDemand letterWindow(data.tables.MyLink, opener, *notifier, ExecutableFile::folder());
     form.setLetterWindow(&letterWindow);
 
-    const StartupEnvironment environment{ExecutableFile::path(), ExecutableFile::baseName(),
-                                         QCoreApplication::arguments().mid(1)};
     if (form.Form_Load(environment, splash, starts) == StartupOutcome::Ended)
         return 0;
     return app.exec();

@@ -6,9 +6,9 @@
 
 namespace {
 
-// Long enough to see the full bar, short enough not to hold anyone up. (The block
-// search also reaches exactly 100 in a program of 540,000 bytes or more, and pauses there too.)
-constexpr int kFullBarPauseMs = 30;
+// A glimpse of the full bar, no more: it must not hold anyone up. (The block search
+// also reaches exactly 100 in a program of 540,000 bytes or more, and pauses there too.)
+constexpr int kFullBarPauseMs = 5;
 
 } // namespace
 
