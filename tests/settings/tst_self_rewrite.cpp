@@ -11,6 +11,8 @@
 #include <QThread>
 
 #include <csignal>
+#include <cstdio>
+#include <fcntl.h>
 #include <sys/resource.h>
 
 using namespace std::chrono_literals;
@@ -152,12 +154,17 @@ private slots:
     void deleteCounterpartWaitsUntilTheFileCanGo()
     {
         // The folder in the way is replaced by a plain file a moment later, as a
-        // program's file becomes deletable once the program has ended.
+        // program's file becomes deletable once the program has ended. The two swap
+        // places in one step, so the path is never empty in between.
         blockWithFolder(files.mainFile);
         QThread *release = QThread::create([this] {
             QThread::msleep(300);
-            QDir(files.mainFile).removeRecursively();
-            writeFile(files.mainFile, mainImage);
+            const QString ready = files.mainFile + QStringLiteral(".ready");
+            writeFile(ready, mainImage);
+            if (renameat2(AT_FDCWD, QFile::encodeName(ready).constData(), AT_FDCWD,
+                          QFile::encodeName(files.mainFile).constData(), RENAME_EXCHANGE) != 0)
+                qFatal("cannot swap the folder for a file");
+            QDir(ready).removeRecursively();
         });
         release->start();
         const bool gone = deleteCounterpart(files.mainFile, DeletionPatience{10ms, 20s});
