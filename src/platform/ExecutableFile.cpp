@@ -1,7 +1,6 @@
 #include "platform/ExecutableFile.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QFileInfo>
 
 namespace ExecutableFile {
@@ -28,11 +27,6 @@ QString baseName()
 {
     const QString name = QFileInfo(path()).fileName();
     return name.left(name.size() - suffix().size());
-}
-
-QString siblingPath(const QString &name)
-{
-    return QDir(folder()).filePath(name + suffix());
 }
 
 } // namespace ExecutableFile

@@ -11,7 +11,4 @@ QString folder();           // its folder, without a trailing separator
 QString baseName();         // file name without folder and extension
 QString suffix();           // extension with its dot (".exe"), or empty where executables have none
 
-// `name` + `suffix()` inside `folder()`.
-QString siblingPath(const QString &name);
-
 } // namespace ExecutableFile
