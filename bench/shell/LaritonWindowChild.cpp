@@ -61,25 +61,10 @@ int main(int argc, char **argv)
     Form1 form(data, silent, silent, ResourceStore::load, folder.filePath(QStringLiteral("cur.htm")));
 
     bool started = false;
-    int clicks = 0;
-    QElapsedTimer timer;
-    auto clickOnce = [&] {
-        timer.start();
-        form.But(3)->click();
-    };
+    BenchChild::ClickLoop loop([&form] { form.But(3)->click(); });
     auto onShown = [&] {
-        if (!started)
-            return; // the view's own first load, during start-up
-        if (!timer.isValid()) {
-            BenchChild::report("shown");
-        } else {
-            BenchChild::reportClick(timer);
-            if (++clicks == BenchChild::kClicks) {
-                app.quit();
-                return;
-            }
-        }
-        QMetaObject::invokeMethod(&app, clickOnce, Qt::QueuedConnection);
+        if (started) // not the view's own first load, during start-up
+            loop.viewLoaded();
     };
     QObject::connect(form.WB(), &PageView::documentShown, &app, onShown);
 

@@ -20,24 +20,8 @@ int main(int argc, char **argv)
     view->setGeometry(104, 8, 713, 385);
     QObject::connect(button, &QPushButton::clicked, view, [view, &page] { view->setHtml(page); });
 
-    int clicks = 0;
-    QElapsedTimer timer;
-    auto clickOnce = [&] {
-        timer.start();
-        button->click();
-    };
-    QObject::connect(view, &QWebEngineView::loadFinished, &app, [&](bool) {
-        if (!timer.isValid()) {
-            BenchChild::report("shown");
-        } else {
-            BenchChild::reportClick(timer);
-            if (++clicks == BenchChild::kClicks) {
-                app.quit();
-                return;
-            }
-        }
-        QMetaObject::invokeMethod(&app, clickOnce, Qt::QueuedConnection);
-    });
+    BenchChild::ClickLoop loop([button] { button->click(); });
+    QObject::connect(view, &QWebEngineView::loadFinished, &app, [&loop](bool) { loop.viewLoaded(); });
 
     view->setHtml(QStringLiteral("<html><head></head><body></body></html>"));
     window.show();

@@ -61,6 +61,13 @@ public:
     std::function<void()> whileShown;
 };
 
+// A stand-in for the running program's file, which the rebranding copies.
+bool writeMainFile(const RebrandingFiles &files)
+{
+    QFile main(files.mainFile);
+    return main.open(QIODevice::WriteOnly) && main.write("program image") > 0;
+}
+
 } // namespace
 
 class WizardFieldsTest : public QObject {
@@ -181,10 +188,7 @@ private slots:
     {
         QTemporaryDir dir;
         const RebrandingFiles files = RebrandingFiles::around(dir.path(), QStringLiteral("lariton"), QString());
-        QFile main(files.mainFile);
-        QVERIFY(main.open(QIODevice::WriteOnly));
-        main.write("program image");
-        main.close();
+        QVERIFY(writeMainFile(files));
         showWizard(defaultProjectSettings());
         type(page, QStringLiteral("earn"), QStringLiteral("before-the-warning.example"));
         RecordingProcessControl process;
@@ -217,10 +221,7 @@ private slots:
     {
         QTemporaryDir dir;
         const RebrandingFiles files = RebrandingFiles::around(dir.path(), QStringLiteral("lariton"), QString());
-        QFile main(files.mainFile);
-        QVERIFY(main.open(QIODevice::WriteOnly));
-        main.write("program image");
-        main.close();
+        QVERIFY(writeMainFile(files));
         showWizard(defaultProjectSettings());
         type(page, QStringLiteral("link2"), QStringLiteral("例子.example"));
         RecordingProcessControl process;
