@@ -3,8 +3,8 @@
 //
 // Usage: bench_block_search <path of lariton> [size in MB, default 256]
 
-#include "settings/ConfigBlockFile.h"
-#include "support/TestSettings.h"
+#include "ConfigBlockFile.h"
+#include "TestSettings.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -6,9 +6,9 @@
 //   xvfb-run -a -s "-screen 0 1280x1024x24" bench_rebranding [runs, default 7]
 
 #include "X11Windows.h"
-#include "support/ProgramFolder.h"
-#include "support/WebEngineTestMain.h"
-#include "support/WizardDriver.h"
+#include "ProgramFolder.h"
+#include "WebEngineTestMain.h"
+#include "WizardDriver.h"
 
 #include <QElapsedTimer>
 

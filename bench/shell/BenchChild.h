@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/ResourceStore.h"
-#include "settings/Placeholders.h"
-#include "support/TestSettings.h"
+#include "ResourceStore.h"
+#include "Placeholders.h"
+#include "TestSettings.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

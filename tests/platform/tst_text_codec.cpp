@@ -1,5 +1,5 @@
-#include "platform/Cp1251.h"
-#include "platform/TextFileWriter.h"
+#include "Cp1251.h"
+#include "TextFileWriter.h"
 
 #include <QDir>
 #include <QFile>
