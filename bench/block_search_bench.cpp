@@ -24,7 +24,7 @@ double bestOf(int runs, const std::function<void()> &work)
         QElapsedTimer t;
         t.start();
         work();
-        best = std::min(best, t.nsecsElapsed() / 1e6);
+        best = std::min(best, static_cast<double>(t.nsecsElapsed()) / 1e6);
     }
     return best;
 }

@@ -72,7 +72,7 @@ int main(int argc, char **argv)
         != StartupOutcome::Running)
         return 1;
     started = true;
-    std::printf("paused %.3f\n", splash.pausedNs / 1e6);
+    std::printf("paused %.3f\n", static_cast<double>(splash.pausedNs) / 1e6);
     if (form.WB()->isDocumentShown())
         onShown();
     return app.exec();

@@ -112,7 +112,7 @@ private slots:
         QCOMPARE(tagsOf(doc), expected);
         for (int i = 0; i < expected.size(); ++i)
             QCOMPARE(doc.elementAt(i).tagName(), expected.at(i));
-        QVERIFY(doc.elementAt(expected.size()).isNull());
+        QVERIFY(doc.elementAt(static_cast<int>(expected.size())).isNull());
         QVERIFY(doc.elementAt(-1).isNull());
     }
 

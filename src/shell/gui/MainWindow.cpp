@@ -41,10 +41,10 @@ bool isPassingWindow(const QWidget *window)
 
 } // namespace
 
-Form1::Form1(ProgramData &data, LinkOpener &opener, UserNotifier &notifier, PageLoader pages,
+Form1::Form1(ProgramData &programData, LinkOpener &opener, UserNotifier &notifier, PageLoader pages,
              const QString &currentPagePath, QWidget *parent)
     : QWidget(parent)
-    , m_data(data)
+    , m_data(programData)
     , m_notifier(notifier)
 {
     setObjectName(QStringLiteral("Form1"));
@@ -53,11 +53,11 @@ Form1::Form1(ProgramData &data, LinkOpener &opener, UserNotifier &notifier, Page
 
     buildMenu();
     buildPageArea();
-    buildBanner(data, opener);
+    buildBanner(programData, opener);
 
     connect(m_WB, &PageView::externalLinkRequested, this,
             [&opener](const QUrl &url) { opener.shellOpen(url.toString(QUrl::FullyEncoded)); });
-    m_logic = std::make_unique<MainWindowLogic>(data.tables.MyLink, m_document,
+    m_logic = std::make_unique<MainWindowLogic>(programData.tables.MyLink, m_document,
                                                 MainWindowParts{*m_WB, *this, *this, opener, notifier},
                                                 std::move(pages), currentPagePath);
     connect(m_WB, &PageView::elementClicked, this, [this](const QString &id) { m_logic->onViewClick(id); });
@@ -87,7 +87,7 @@ void Form1::buildPageArea()
     m_WB->setGeometry(Twips::rect(0, 120, 10695, 5775));
 }
 
-void Form1::buildBanner(const ProgramData &data, LinkOpener &opener)
+void Form1::buildBanner(const ProgramData &programData, LinkOpener &opener)
 {
     m_Image1 = createBannerPictures(this);
 
@@ -102,7 +102,7 @@ void Form1::buildBanner(const ProgramData &data, LinkOpener &opener)
     // The timers run from here on; the ad lines and settings are read at each event,
     // so what start-up fills in later is what they show.
     m_bannerWidgets = new BannerWidgets(std::array<QWidget *, 3>{m_Image1[0], m_Image1[1], m_Image1[2]}, m_Text4, this);
-    m_bannerController = new BannerController(*m_bannerWidgets, data.adList, data.tables.MyLink, opener, this);
+    m_bannerController = new BannerController(*m_bannerWidgets, programData.adList, programData.tables.MyLink, opener, this);
     connect(m_bannerWidgets, &BannerWidgets::pictureClicked, m_bannerController, &BannerController::pictureClicked);
     connect(m_bannerWidgets, &BannerWidgets::lineClicked, m_bannerController, &BannerController::lineClicked);
 }

@@ -38,7 +38,7 @@ class Form1 final : public QWidget, private StartupWindows, private SectionButto
 
 public:
     // `currentPagePath` is where "cur.htm" goes.
-    Form1(ProgramData &data, LinkOpener &opener, UserNotifier &notifier, PageLoader pages,
+    Form1(ProgramData &programData, LinkOpener &opener, UserNotifier &notifier, PageLoader pages,
           const QString &currentPagePath, QWidget *parent = nullptr);
     ~Form1() override;
 
@@ -87,7 +87,7 @@ private:
     void onFocusWindowChanged(QWindow *window);
     void buildMenu();
     void buildPageArea();
-    void buildBanner(const ProgramData &data, LinkOpener &opener);
+    void buildBanner(const ProgramData &programData, LinkOpener &opener);
 
     ProgramData &m_data;
     HtmlDocument m_document;
