@@ -72,9 +72,9 @@ RebrandingTimes rebranding(X11Windows &windows)
     qputenv("LARITON_MESSAGE_LOG", QFile::encodeName(folder.logPath()));
     ProgramInProcess program(folder.filePath(QStringLiteral("lariton")));
     if (!program.startUp() || !program.openWizard() ||
-        !replaceField(program.form, QStringLiteral("earn"), QStringLiteral("bench.example/site")))
+        !replaceField(program.mainWindow, QStringLiteral("earn"), QStringLiteral("bench.example/site")))
         return times;
-    QWebEngineView *view = program.form.WB()->webView();
+    QWebEngineView *view = program.mainWindow.pageView()->webView();
     const QPoint button = pointInPlace(view, QStringLiteral("myproject"));
     if (button.x() < 0)
         return times;

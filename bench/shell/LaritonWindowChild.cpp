@@ -1,5 +1,5 @@
 // The program's own main window in the benchmark: started as the program starts it
-// (Form1 and its start-up with the splash), then section button 3 clicked repeatedly.
+// (MainWindow and its start-up with the splash), then section button 3 clicked repeatedly.
 // Also prints "paused <milliseconds>": the start-up's deliberate pauses at a full bar.
 
 #include "BenchChild.h"
@@ -58,22 +58,22 @@ int main(int argc, char **argv)
     Silent silent;
     ProgramData data;
     TimedSplash splash;
-    Form1 form(data, silent, silent, ResourceStore::load, folder.filePath(QStringLiteral("cur.htm")));
+    MainWindow mainWindow(data, silent, silent, ResourceStore::load, folder.filePath(QStringLiteral("cur.htm")));
 
     bool started = false;
-    BenchChild::ClickLoop loop([&form] { form.But(3)->click(); });
+    BenchChild::ClickLoop loop([&mainWindow] { mainWindow.sectionButton(3)->click(); });
     auto onShown = [&] {
         if (started) // not the view's own first load, during start-up
             loop.viewLoaded();
     };
-    QObject::connect(form.WB(), &PageView::documentShown, &app, onShown);
+    QObject::connect(mainWindow.pageView(), &PageView::documentShown, &app, onShown);
 
-    if (form.Form_Load({ExecutableFile::path(), ExecutableFile::baseName(), {}}, splash, silent)
+    if (mainWindow.startUp({ExecutableFile::path(), ExecutableFile::baseName(), {}}, splash, silent)
         != StartupOutcome::Running)
         return 1;
     started = true;
     std::printf("paused %.3f\n", static_cast<double>(splash.pausedNs) / 1e6);
-    if (form.WB()->isDocumentShown())
+    if (mainWindow.pageView()->isDocumentShown())
         onShown();
     return app.exec();
 }

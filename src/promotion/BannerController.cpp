@@ -14,26 +14,26 @@ BannerController::BannerController(BannerView &view, const AdList &ads,
 
     m_pictureTimer.setInterval(kPictureInterval);
     m_lineTimer.setInterval(kLineInterval);
-    connect(&m_pictureTimer, &QTimer::timeout, this, &BannerController::Timer1_Timer);
-    connect(&m_lineTimer, &QTimer::timeout, this, &BannerController::Timer2_Timer);
+    connect(&m_pictureTimer, &QTimer::timeout, this, &BannerController::rotatePicture);
+    connect(&m_lineTimer, &QTimer::timeout, this, &BannerController::stepRunningLine);
     m_pictureTimer.start();
     m_lineTimer.start();
 }
 
 void BannerController::start(int x)
 {
-    m_pictures.X = (x >= 0 && x < PictureRotation::kPictureCount) ? x : 0;
-    m_pictures.Reclama = true;
-    m_view.showPicture(m_pictures.X);
+    m_pictures.picture = (x >= 0 && x < PictureRotation::kPictureCount) ? x : 0;
+    m_pictures.rotating = true;
+    m_view.showPicture(m_pictures.picture);
 }
 
-void BannerController::Timer1_Timer()
+void BannerController::rotatePicture()
 {
     if (const auto picture = m_pictures.tick())
         m_view.showPicture(*picture);
 }
 
-void BannerController::Timer2_Timer()
+void BannerController::stepRunningLine()
 {
     m_line.tick();
     showLine();
@@ -42,8 +42,8 @@ void BannerController::Timer2_Timer()
 void BannerController::showLine()
 {
     // Shown before hidden: the box ends a line empty, as it was before the first.
-    if (m_line.RecStr() != m_shownText) {
-        m_shownText = m_line.RecStr();
+    if (m_line.text() != m_shownText) {
+        m_shownText = m_line.text();
         m_view.setLineText(m_shownText);
     }
     if (m_line.isVisible() != m_shownVisible) {

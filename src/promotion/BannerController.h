@@ -31,19 +31,19 @@ public:
     // starts with picture 0.
     void start(int x);
 
-    int X() const { return m_pictures.X; }
-    bool Reclama() const { return m_pictures.Reclama; }
+    int picture() const { return m_pictures.picture; }
+    bool isRotating() const { return m_pictures.rotating; }
     // Switching back on does not restart the timer: the next picture comes with its
     // next event.
-    void setReclama(bool on) { m_pictures.Reclama = on; }
+    void setRotating(bool on) { m_pictures.rotating = on; }
 
     const RunningLine &runningLine() const { return m_line; }
     const QTimer &pictureTimer() const { return m_pictureTimer; }
     const QTimer &lineTimer() const { return m_lineTimer; }
 
 public slots:
-    void Timer1_Timer();
-    void Timer2_Timer();
+    void rotatePicture();   // Timer1, every 6 s
+    void stepRunningLine(); // Timer2, every 100 ms
     void pictureClicked(int index);
     void lineClicked();
 

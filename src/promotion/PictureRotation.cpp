@@ -2,10 +2,10 @@
 
 std::optional<int> PictureRotation::tick()
 {
-    if (!Reclama)
+    if (!rotating)
         return std::nullopt;
-    X = (X + 1) % kPictureCount;
-    return X;
+    picture = (picture + 1) % kPictureCount;
+    return picture;
 }
 
 std::optional<QString> pictureLink(int index, const ProjectSettings &settings)

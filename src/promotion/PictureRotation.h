@@ -6,13 +6,13 @@
 
 #include <optional>
 
-// The three banner pictures taking turns. `X` is the picture shown, `Reclama` the
+// The three banner pictures taking turns. `picture` (X) is the picture shown, `rotating` (Reclama) the
 // participant's switch (section button 13); while it is off the picture stays.
 struct PictureRotation {
     static constexpr int kPictureCount = 3;
 
-    int X = 0;
-    bool Reclama = false;
+    int picture = 0;
+    bool rotating = false;
 
     // One rotation timer event: the picture to show now, or nothing while stopped.
     std::optional<int> tick();

@@ -21,48 +21,48 @@ void RunningLine::tick()
     // The steps run in this order within one event; each sees what the previous did,
     // so a line drops its first character in the event it starts, and the hold ends
     // with the first step of scrolling out.
-    ++m_tmRecPausa;
-    if (m_tmRecPausa == kGapTicks && m_RecActive == Phase::Idle)
+    ++m_pauseTicks;
+    if (m_pauseTicks == kGapTicks && m_phase == Phase::Idle)
         startNextLine();
-    if (m_RecActive == Phase::ScrollIn)
+    if (m_phase == Phase::ScrollIn)
         scrollIn();
-    if (m_RecActive == Phase::Hold && m_tmRecPausa == kHoldTicks)
-        m_RecActive = Phase::ScrollOut;
-    if (m_RecActive == Phase::ScrollOut)
+    if (m_phase == Phase::Hold && m_pauseTicks == kHoldTicks)
+        m_phase = Phase::ScrollOut;
+    if (m_phase == Phase::ScrollOut)
         scrollOut();
 }
 
 void RunningLine::startNextLine()
 {
-    ++m_AdIndex;
-    if (m_AdIndex > m_ads.size())
-        m_AdIndex = 1;
+    ++m_entryIndex;
+    if (m_entryIndex > m_ads.size())
+        m_entryIndex = 1;
     m_visible = true;
-    const QString &text = m_ads.at(m_AdIndex - 1).text;
-    m_LenRecStr = static_cast<int>(text.size());
-    m_RecSpace = kColumns;
-    m_RecStr = QString(kColumns, QLatin1Char(' ')) + text;
-    m_RecActive = Phase::ScrollIn;
+    const QString &text = m_ads.at(m_entryIndex - 1).text;
+    m_textLength = static_cast<int>(text.size());
+    m_leadingBlanks = kColumns;
+    m_text = QString(kColumns, QLatin1Char(' ')) + text;
+    m_phase = Phase::ScrollIn;
 }
 
 void RunningLine::scrollIn()
 {
-    --m_RecSpace;
-    m_RecStr.remove(0, 1);
-    if (m_RecSpace == centringTarget(m_LenRecStr)) {
-        m_RecActive = Phase::Hold;
-        m_tmRecPausa = 0;
-        m_RecSpace = 0;
+    --m_leadingBlanks;
+    m_text.remove(0, 1);
+    if (m_leadingBlanks == centringTarget(m_textLength)) {
+        m_phase = Phase::Hold;
+        m_pauseTicks = 0;
+        m_leadingBlanks = 0;
     }
 }
 
 void RunningLine::scrollOut()
 {
-    m_RecStr.remove(0, 1);
-    if (m_RecStr.isEmpty()) {
-        m_RecActive = Phase::Idle;
+    m_text.remove(0, 1);
+    if (m_text.isEmpty()) {
+        m_phase = Phase::Idle;
         m_visible = false;
-        m_tmRecPausa = 0;
+        m_pauseTicks = 0;
     }
 }
 
@@ -71,7 +71,7 @@ std::optional<QString> RunningLine::clickLink() const
     if (m_ads.isEmpty())
         return std::nullopt;
     QString link;
-    if (m_AdIndex >= 1 && m_AdIndex <= m_ads.size())
-        link = m_ads.at(m_AdIndex - 1).link;
+    if (m_entryIndex >= 1 && m_entryIndex <= m_ads.size())
+        link = m_ads.at(m_entryIndex - 1).link;
     return QStringLiteral("http://") + link;
 }

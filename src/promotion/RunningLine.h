@@ -10,7 +10,7 @@
 // Lines scroll in from the right, stand centred, scroll out to the left, and after a
 // gap the next entry of the advertising list follows; after the last entry comes the
 // first again. Holds no timer and no widget: whoever owns it calls tick() every
-// 100 ms and shows RecStr() in the line box while isVisible().
+// 100 ms and shows text() in the line box while isVisible().
 class RunningLine final {
 public:
     enum class Phase { Idle = 0, ScrollIn = 1, Hold = 2, ScrollOut = 3 };
@@ -29,13 +29,13 @@ public:
     // bare scheme before the first line. Nothing at all when there are no entries.
     std::optional<QString> clickLink() const;
 
-    Phase RecActive() const { return m_RecActive; }
-    const QString &RecStr() const { return m_RecStr; }
+    Phase phase() const { return m_phase; }
+    const QString &text() const { return m_text; }
     bool isVisible() const { return m_visible; }
-    int tmRecPausa() const { return m_tmRecPausa; }
-    int RecSpace() const { return m_RecSpace; }
-    int LenRecStr() const { return m_LenRecStr; }
-    int AdIndex() const { return m_AdIndex; }
+    int pauseTicks() const { return m_pauseTicks; }
+    int leadingBlanks() const { return m_leadingBlanks; }
+    int textLength() const { return m_textLength; }
+    int entryIndex() const { return m_entryIndex; }
 
     // Leading blanks left when a line of `length` characters stands; negative: that
     // many characters of a long line have already left on the left.
@@ -47,11 +47,11 @@ private:
     void scrollOut();
 
     const AdList &m_ads;
-    Phase m_RecActive = Phase::Idle;
-    QString m_RecStr;
+    Phase m_phase = Phase::Idle; // RecActive
+    QString m_text;              // RecStr: what the box shows
     bool m_visible = true; // the box is visible and empty until the first line has left
-    int m_tmRecPausa = 0;
-    int m_RecSpace = 0;
-    int m_LenRecStr = 0;
-    int m_AdIndex = 0;     // 1-based index of the entry last started, 0 before the first
+    int m_pauseTicks = 0;    // tmRecPausa: ticks of the gap or the hold so far
+    int m_leadingBlanks = 0; // RecSpace
+    int m_textLength = 0;    // LenRecStr: the line without its blanks
+    int m_entryIndex = 0;    // AdIndex: 1-based index of the entry last started, 0 before the first
 };

@@ -6,6 +6,6 @@ public:
     virtual ~BannerControl() = default;
     // Switches the rotation on and shows picture x (0 to 2).
     virtual void start(int x) = 0;
-    virtual bool Reclama() const = 0;
-    virtual void setReclama(bool on) = 0;
+    virtual bool isRotating() const = 0; // Reclama
+    virtual void setRotating(bool on) = 0;
 };

@@ -14,8 +14,8 @@ constexpr int kLastSponsor = 12;
 
 } // namespace
 
-DocumentClicks::DocumentClicks(const ProjectSettings &MyLink, LinkOpener &opener, const PageArea &area)
-    : m_MyLink(MyLink)
+DocumentClicks::DocumentClicks(const ProjectSettings &settings, LinkOpener &opener, const PageArea &area)
+    : m_settings(settings)
     , m_opener(opener)
     , m_area(area)
 {
@@ -24,10 +24,10 @@ DocumentClicks::DocumentClicks(const ProjectSettings &MyLink, LinkOpener &opener
 void DocumentClicks::onViewClick(const QString &id)
 {
     if (m_area.routesClicks())
-        iDoc_onclick(id);
+        handleRoutedClick(id);
 }
 
-void DocumentClicks::iDoc_onclick(const QString &id)
+void DocumentClicks::handleRoutedClick(const QString &id)
 {
     if (id == QLatin1String("myproject")) {
         if (m_hooks)
@@ -42,5 +42,5 @@ void DocumentClicks::iDoc_onclick(const QString &id)
 void DocumentClicks::openSponsors(int lastIndex)
 {
     for (int i = kFirstSponsor; i <= lastIndex; ++i)
-        m_opener.shellOpen(QStringLiteral("http://") + m_MyLink[i].value);
+        m_opener.shellOpen(QStringLiteral("http://") + m_settings[i].value);
 }

@@ -1,12 +1,12 @@
 #include "MainWindowLogic.h"
 
-MainWindowLogic::MainWindowLogic(const ProjectSettings &MyLink, HtmlDocument &document,
+MainWindowLogic::MainWindowLogic(const ProjectSettings &settings, HtmlDocument &document,
                                  const MainWindowParts &parts, PageLoader pages, const QString &currentPagePath)
     : m_area(document, parts.display)
     , m_currentPage(currentPagePath, parts.notifier)
-    , m_pages(MyLink, m_area, m_currentPage, parts.notifier, std::move(pages))
-    , m_clicks(MyLink, parts.opener, m_area)
-    , m_menu(m_pages, MyLink, parts.opener, parts.notifier, parts.banner, parts.captions)
+    , m_pages(settings, m_area, m_currentPage, parts.notifier, std::move(pages))
+    , m_clicks(settings, parts.opener, m_area)
+    , m_menu(m_pages, settings, parts.opener, parts.notifier, parts.banner, parts.captions)
 {
 }
 

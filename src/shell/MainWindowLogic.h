@@ -31,7 +31,7 @@ struct MainWindowParts {
 // document and the routing of its clicks.
 class MainWindowLogic final {
 public:
-    MainWindowLogic(const ProjectSettings &MyLink, HtmlDocument &document, const MainWindowParts &parts,
+    MainWindowLogic(const ProjectSettings &settings, HtmlDocument &document, const MainWindowParts &parts,
                     PageLoader pages, const QString &currentPagePath);
 
     void setLetterWindow(LetterWindowControl *window) { m_menu.setLetterWindow(window); }
@@ -39,8 +39,8 @@ public:
     void setWizardPageHooks(WizardPageHooks *hooks);
 
     // Form_Activate.
-    void WBIni() { m_area.WBIni(); }
-    void But_Click(int index) { m_menu.But_Click(index); }
+    void emptyPageView() { m_area.emptyPageView(); }
+    void sectionButtonClicked(int index) { m_menu.sectionButtonClicked(index); }
     // A click the page view reported.
     void onViewClick(const QString &id) { m_clicks.onViewClick(id); }
 

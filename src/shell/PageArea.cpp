@@ -6,7 +6,7 @@ PageArea::PageArea(HtmlDocument &document, DocumentDisplay &display)
 {
 }
 
-void PageArea::WBIni()
+void PageArea::emptyPageView()
 {
     m_document.clear();
     show();
@@ -19,12 +19,12 @@ void PageArea::setBody(const QString &html)
 
 void PageArea::routeClicks()
 {
-    m_iDoc = m_document.generation();
+    m_routedGeneration = m_document.generation();
 }
 
 bool PageArea::routesClicks() const
 {
-    return m_iDoc == m_document.generation();
+    return m_routedGeneration == m_document.generation();
 }
 
 void PageArea::show()

@@ -15,7 +15,7 @@ public:
     const HtmlDocument &document() const { return m_document; }
 
     // The empty document replaces whatever was shown; its clicks are not routed.
-    void WBIni();
+    void emptyPageView(); // WBIni
     // A page becomes the body of the current document (the document stays the same).
     void setBody(const QString &html);
     // From now on the current document's clicks go to the program (iDoc = the document).
@@ -28,5 +28,5 @@ public:
 private:
     HtmlDocument &m_document;
     DocumentDisplay &m_display;
-    std::optional<quint64> m_iDoc; // the generation of the routed document
+    std::optional<quint64> m_routedGeneration; // the generation of the routed document
 };

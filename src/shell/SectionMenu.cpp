@@ -8,10 +8,10 @@
 #include "SectionPages.h"
 #include "SectionWindows.h"
 
-SectionMenu::SectionMenu(SectionPages &pages, const ProjectSettings &MyLink, LinkOpener &opener,
+SectionMenu::SectionMenu(SectionPages &pages, const ProjectSettings &settings, LinkOpener &opener,
                          UserNotifier &notifier, BannerControl &banner, SectionButtonCaptions &captions)
     : m_pages(pages)
-    , m_MyLink(MyLink)
+    , m_settings(settings)
     , m_opener(opener)
     , m_notifier(notifier)
     , m_banner(banner)
@@ -19,7 +19,7 @@ SectionMenu::SectionMenu(SectionPages &pages, const ProjectSettings &MyLink, Lin
 {
 }
 
-void SectionMenu::But_Click(int index)
+void SectionMenu::sectionButtonClicked(int index)
 {
     const SectionButton *button = SectionButtons::find(index);
     if (!button)
@@ -41,7 +41,7 @@ void SectionMenu::But_Click(int index)
             m_letterWindow->show();
         break;
     case SectionAction::OpenLink:
-        m_opener.shellOpen(QStringLiteral("http://") + lookupSetting(m_MyLink, button->settingKey));
+        m_opener.shellOpen(QStringLiteral("http://") + lookupSetting(m_settings, button->settingKey));
         break;
     case SectionAction::BannerSwitch:
         switchBanner();
@@ -51,13 +51,13 @@ void SectionMenu::But_Click(int index)
 
 void SectionMenu::switchBanner()
 {
-    if (m_banner.Reclama()) {
+    if (m_banner.isRotating()) {
         m_captions.setButtonCaption(13, SectionButtons::kBannerOffCaption);
-        m_banner.setReclama(false);
+        m_banner.setRotating(false);
         m_notifier.showMessage(QStringLiteral("Переключение баннера остановлено!"));
     } else {
         m_captions.setButtonCaption(13, SectionButtons::kBannerOnCaption);
-        m_banner.setReclama(true);
+        m_banner.setRotating(true);
         m_notifier.showMessage(QStringLiteral("Переключение баннера возобновлено!"));
     }
 }

@@ -9,23 +9,23 @@ class SiteConstructorControl;
 class UserNotifier;
 struct ProjectSettings;
 
-// But_Click: what each of the fifteen section buttons does.
+// What each of the fifteen section buttons does (But_Click).
 class SectionMenu final {
 public:
-    SectionMenu(SectionPages &pages, const ProjectSettings &MyLink, LinkOpener &opener, UserNotifier &notifier,
+    SectionMenu(SectionPages &pages, const ProjectSettings &settings, LinkOpener &opener, UserNotifier &notifier,
                 BannerControl &banner, SectionButtonCaptions &captions);
 
     // Windows that are not there yet are simply not opened.
     void setLetterWindow(LetterWindowControl *window) { m_letterWindow = window; }
     void setSiteConstructor(SiteConstructorControl *window) { m_siteConstructor = window; }
 
-    void But_Click(int index);
+    void sectionButtonClicked(int index);
 
 private:
     void switchBanner();
 
     SectionPages &m_pages;
-    const ProjectSettings &m_MyLink;
+    const ProjectSettings &m_settings;
     LinkOpener &m_opener;
     UserNotifier &m_notifier;
     BannerControl &m_banner;

@@ -8,9 +8,9 @@
 #include "PageArea.h"
 #include "SectionButtons.h"
 
-SectionPages::SectionPages(const ProjectSettings &MyLink, PageArea &area, CurrentPageFile &currentPage,
+SectionPages::SectionPages(const ProjectSettings &settings, PageArea &area, CurrentPageFile &currentPage,
                            UserNotifier &notifier, PageLoader loader)
-    : m_MyLink(MyLink)
+    : m_settings(settings)
     , m_area(area)
     , m_currentPage(currentPage)
     , m_notifier(notifier)
@@ -26,7 +26,7 @@ void SectionPages::ShowPage(const QString &name, int index)
         m_notifier.showMessage(QStringLiteral("Страница «%1» отсутствует в этой сборке программы.").arg(name));
         return;
     }
-    const QString text = expandPlaceholders(m_MyLink, Cp1251::decode(*bytes));
+    const QString text = expandPlaceholders(m_settings, Cp1251::decode(*bytes));
     m_area.setBody(text);
     if (SectionButtons::routesClicks(index)) {
         m_area.routeClicks();

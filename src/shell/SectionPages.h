@@ -19,7 +19,7 @@ using PageLoader = std::function<std::optional<QByteArray>(const QString &name)>
 // page view's document and the content of "cur.htm".
 class SectionPages final {
 public:
-    SectionPages(const ProjectSettings &MyLink, PageArea &area, CurrentPageFile &currentPage,
+    SectionPages(const ProjectSettings &settings, PageArea &area, CurrentPageFile &currentPage,
                  UserNotifier &notifier, PageLoader loader);
 
     void setWizardPageHooks(WizardPageHooks *hooks) { m_hooks = hooks; }
@@ -29,7 +29,7 @@ public:
     void ShowPage(const QString &name, int index);
 
 private:
-    const ProjectSettings &m_MyLink;
+    const ProjectSettings &m_settings;
     PageArea &m_area;
     CurrentPageFile &m_currentPage;
     UserNotifier &m_notifier;

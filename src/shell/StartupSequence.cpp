@@ -46,7 +46,7 @@ QString StartupSequence::mainCaption()
     return QStringLiteral("Проект Ларитон. Версия %1.").arg(QStringLiteral(LARITON_VERSION));
 }
 
-StartupOutcome StartupSequence::Form_Load(const StartupEnvironment &environment)
+StartupOutcome StartupSequence::run(const StartupEnvironment &environment)
 {
     const StartRole role = decideStartRole(environment.executableBaseName, environment.arguments);
 

@@ -33,7 +33,7 @@ enum class StartupOutcome {
     Ended,   // the process has nothing more to do (the temporary copy of a rebranding)
 };
 
-// Form_Load: the program's start-up, step by step in its fixed order.
+// The program's start-up (Form_Load), step by step in its fixed order.
 class StartupSequence final {
 public:
     // A number in [0, 1).
@@ -45,7 +45,7 @@ public:
     // The default draws from a generator seeded from the clock at each start.
     void setRandomFraction(RandomFraction random) { m_random = std::move(random); }
 
-    StartupOutcome Form_Load(const StartupEnvironment &environment);
+    StartupOutcome run(const StartupEnvironment &environment);
 
     // The banner's first picture, 0, 1 or 2, from a number in [0, 1).
     static int startPicture(double fraction);

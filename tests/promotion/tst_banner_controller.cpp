@@ -54,30 +54,30 @@ void TestBannerController::picturesFollowEachOther()
     QFETCH(QList<int>, shown);
     BannerController banner(m_view, m_ads, m_settings, m_opener);
     banner.start(start);
-    QVERIFY(banner.Reclama());
+    QVERIFY(banner.isRotating());
     for (int i = 1; i < shown.size(); ++i)
-        banner.Timer1_Timer();
+        banner.rotatePicture();
     QCOMPARE(m_view.pictures, shown);
-    QCOMPARE(banner.X(), shown.last());
+    QCOMPARE(banner.picture(), shown.last());
 }
 
 void TestBannerController::stoppedRotationKeepsThePicture()
 {
     BannerController banner(m_view, m_ads, m_settings, m_opener);
     banner.start(1);
-    banner.setReclama(false);
-    banner.Timer1_Timer();
-    banner.Timer1_Timer();
+    banner.setRotating(false);
+    banner.rotatePicture();
+    banner.rotatePicture();
     QCOMPARE(m_view.pictures, QList<int>{1});
-    QCOMPARE(banner.X(), 1);
+    QCOMPARE(banner.picture(), 1);
 
     // Clicks still work while stopped.
     banner.pictureClicked(1);
     QCOMPARE(m_opener.opened.size(), 1);
 
     // Switched on again, the next event moves on from the picture that stayed.
-    banner.setReclama(true);
-    banner.Timer1_Timer();
+    banner.setRotating(true);
+    banner.rotatePicture();
     QCOMPARE(m_view.pictures, (QList<int>{1, 2}));
 }
 
@@ -101,7 +101,7 @@ void TestBannerController::pictureClick()
     banner.pictureClicked(index);
     QCOMPARE(m_opener.opened, opened);
     // A click changes nothing of the banner.
-    QCOMPARE(banner.X(), 2);
+    QCOMPARE(banner.picture(), 2);
     QCOMPARE(m_view.pictures, QList<int>{2});
 }
 
@@ -126,14 +126,14 @@ void TestBannerController::lineIsShownAndHidden()
     QCOMPARE(m_view.lineVisible, QList<bool>{true});
 
     for (int i = 0; i < 29; ++i)
-        banner.Timer2_Timer();
+        banner.stepRunningLine();
     QCOMPARE(m_view.lineTexts.size(), 1);
 
-    banner.Timer2_Timer();
+    banner.stepRunningLine();
     QCOMPARE(m_view.lineTexts.last(), QString(41, QLatin1Char(' ')) + QStringLiteral("КУПИ СЛОНА"));
 
-    while (banner.runningLine().RecActive() != RunningLine::Phase::Idle)
-        banner.Timer2_Timer();
+    while (banner.runningLine().phase() != RunningLine::Phase::Idle)
+        banner.stepRunningLine();
     // Every step of the line was shown once; it ends empty and hidden.
     const int len = 10;
     const int target = (42 - len) / 2;
@@ -142,7 +142,7 @@ void TestBannerController::lineIsShownAndHidden()
     QCOMPARE(m_view.lineVisible, (QList<bool>{true, false}));
 
     for (int i = 0; i < 30; ++i)
-        banner.Timer2_Timer();
+        banner.stepRunningLine();
     QCOMPARE(m_view.lineVisible, (QList<bool>{true, false, true}));
 }
 
@@ -151,7 +151,7 @@ void TestBannerController::lineClick()
     BannerController banner(m_view, m_ads, m_settings, m_opener);
     banner.lineClicked();
     for (int i = 0; i < 40; ++i)
-        banner.Timer2_Timer();
+        banner.stepRunningLine();
     banner.lineClicked();
     QCOMPARE(m_opener.opened, (QStringList{QStringLiteral("http://"), QStringLiteral("http://slon.example")}));
 
@@ -166,10 +166,10 @@ void TestBannerController::lineWorksWhileRotationIsOff()
 {
     BannerController banner(m_view, m_ads, m_settings, m_opener);
     banner.start(0);
-    banner.setReclama(false);
+    banner.setRotating(false);
     for (int i = 0; i < 30; ++i)
-        banner.Timer2_Timer();
-    QCOMPARE(banner.runningLine().RecActive(), RunningLine::Phase::ScrollIn);
+        banner.stepRunningLine();
+    QCOMPARE(banner.runningLine().phase(), RunningLine::Phase::ScrollIn);
     banner.lineClicked();
     QCOMPARE(m_opener.opened, QStringList{QStringLiteral("http://slon.example")});
 }
@@ -181,11 +181,11 @@ void TestBannerController::listFilledAfterCreationIsUsed()
     m_ads.clear();
     BannerController banner(m_view, m_ads, m_settings, m_opener);
     for (int i = 0; i < 10; ++i)
-        banner.Timer2_Timer();
+        banner.stepRunningLine();
     m_ads = filledLater;
     for (int i = 0; i < 30; ++i)
-        banner.Timer2_Timer();
-    QCOMPARE(banner.runningLine().AdIndex(), 1);
+        banner.stepRunningLine();
+    QCOMPARE(banner.runningLine().entryIndex(), 1);
     QVERIFY(m_view.lineTexts.last().endsWith(QStringLiteral("КУПИ СЛОНА")));
 }
 
@@ -198,7 +198,7 @@ void TestBannerController::timersRunFromCreation()
     QCOMPARE(banner.lineTimer().interval(), 100);
 
     // The line timer really drives the line: its first line starts after 30 events.
-    QTRY_VERIFY_WITH_TIMEOUT(banner.runningLine().AdIndex() == 1, 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(banner.runningLine().entryIndex() == 1, 30000);
 }
 
 QTEST_GUILESS_MAIN(TestBannerController)

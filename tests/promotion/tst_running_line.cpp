@@ -26,7 +26,7 @@ void tickTimes(RunningLine &line, int times)
 int ticksUntilPhaseLeaves(RunningLine &line, Phase phase)
 {
     int ticks = 0;
-    while (line.RecActive() == phase && ticks < 100000) {
+    while (line.phase() == phase && ticks < 100000) {
         line.tick();
         ++ticks;
     }
@@ -84,37 +84,37 @@ void TestRunningLine::oneLineRunsThrough()
     // The box is visible and empty until the gap of 30 ticks has passed.
     QCOMPARE(line.isVisible(), true);
     tickTimes(line, RunningLine::kGapTicks - 1);
-    QCOMPARE(line.RecActive(), Phase::Idle);
-    QCOMPARE(line.RecStr(), QString());
-    QCOMPARE(line.AdIndex(), 0);
+    QCOMPARE(line.phase(), Phase::Idle);
+    QCOMPARE(line.text(), QString());
+    QCOMPARE(line.entryIndex(), 0);
 
     // The start tick already drops the first of the 42 blanks.
     line.tick();
-    QCOMPARE(line.RecActive(), Phase::ScrollIn);
-    QCOMPARE(line.AdIndex(), 1);
-    QCOMPARE(line.LenRecStr(), length);
-    QCOMPARE(line.RecSpace(), 41);
-    QCOMPARE(line.RecStr(), QString(41, QLatin1Char(' ')) + textOfLength(length));
+    QCOMPARE(line.phase(), Phase::ScrollIn);
+    QCOMPARE(line.entryIndex(), 1);
+    QCOMPARE(line.textLength(), length);
+    QCOMPARE(line.leadingBlanks(), 41);
+    QCOMPARE(line.text(), QString(41, QLatin1Char(' ')) + textOfLength(length));
 
     QCOMPARE(1 + ticksUntilPhaseLeaves(line, Phase::ScrollIn), scrollInTicks);
-    QCOMPARE(line.RecActive(), Phase::Hold);
-    QCOMPARE(line.RecStr(), shownWhileHolding);
-    QCOMPARE(line.tmRecPausa(), 0);
-    QCOMPARE(line.RecSpace(), 0);
+    QCOMPARE(line.phase(), Phase::Hold);
+    QCOMPARE(line.text(), shownWhileHolding);
+    QCOMPARE(line.pauseTicks(), 0);
+    QCOMPARE(line.leadingBlanks(), 0);
 
     // It stands for 99 ticks; the 100th ends the hold and moves it at once.
     tickTimes(line, RunningLine::kHoldTicks - 1);
-    QCOMPARE(line.RecActive(), Phase::Hold);
-    QCOMPARE(line.RecStr(), shownWhileHolding);
+    QCOMPARE(line.phase(), Phase::Hold);
+    QCOMPARE(line.text(), shownWhileHolding);
     line.tick();
-    QCOMPARE(line.RecActive(), Phase::ScrollOut);
-    QCOMPARE(line.RecStr(), shownWhileHolding.mid(1));
+    QCOMPARE(line.phase(), Phase::ScrollOut);
+    QCOMPARE(line.text(), shownWhileHolding.mid(1));
 
     QCOMPARE(1 + ticksUntilPhaseLeaves(line, Phase::ScrollOut), scrollOutTicks);
-    QCOMPARE(line.RecActive(), Phase::Idle);
-    QCOMPARE(line.RecStr(), QString());
+    QCOMPARE(line.phase(), Phase::Idle);
+    QCOMPARE(line.text(), QString());
     QCOMPARE(line.isVisible(), false);
-    QCOMPARE(line.tmRecPausa(), 0);
+    QCOMPARE(line.pauseTicks(), 0);
 }
 
 void TestRunningLine::scrollingInShowsOneCharacterLessPerTick()
@@ -129,14 +129,14 @@ void TestRunningLine::scrollingInShowsOneCharacterLessPerTick()
     do {
         line.tick();
         ++dropped;
-        QCOMPARE(line.RecStr(), full.mid(dropped));
+        QCOMPARE(line.text(), full.mid(dropped));
         QVERIFY(line.isVisible());
         QVERIFY2(dropped <= RunningLine::kColumns, "the line never came to a stand");
-    } while (line.RecActive() != Phase::Hold);
+    } while (line.phase() != Phase::Hold);
     // (42 - 7) / 2 = 17.5, so 17 blanks stand before the text and 18 after it.
-    QCOMPARE(line.RecStr(), QString(17, QLatin1Char(' ')) + text);
+    QCOMPARE(line.text(), QString(17, QLatin1Char(' ')) + text);
     // The tick counter went on during scrolling and restarted with the hold.
-    QCOMPARE(line.tmRecPausa(), 0);
+    QCOMPARE(line.pauseTicks(), 0);
 }
 
 void TestRunningLine::oneEntryRepeatsAfterTheGap()
@@ -147,19 +147,19 @@ void TestRunningLine::oneEntryRepeatsAfterTheGap()
     ticksUntilPhaseLeaves(line, Phase::ScrollIn);
     ticksUntilPhaseLeaves(line, Phase::Hold);
     ticksUntilPhaseLeaves(line, Phase::ScrollOut);
-    QCOMPARE(line.RecActive(), Phase::Idle);
+    QCOMPARE(line.phase(), Phase::Idle);
 
     // Hidden for 29 ticks; the 30th starts the same entry again.
     for (int i = 1; i < RunningLine::kGapTicks; ++i) {
         line.tick();
-        QCOMPARE(line.RecActive(), Phase::Idle);
+        QCOMPARE(line.phase(), Phase::Idle);
         QCOMPARE(line.isVisible(), false);
     }
     line.tick();
-    QCOMPARE(line.RecActive(), Phase::ScrollIn);
+    QCOMPARE(line.phase(), Phase::ScrollIn);
     QCOMPARE(line.isVisible(), true);
-    QCOMPARE(line.AdIndex(), 1);
-    QVERIFY(line.RecStr().endsWith(QStringLiteral("ОДНА СТРОКА")));
+    QCOMPARE(line.entryIndex(), 1);
+    QVERIFY(line.text().endsWith(QStringLiteral("ОДНА СТРОКА")));
 }
 
 void TestRunningLine::afterTheLastEntryComesTheFirst()
@@ -171,8 +171,8 @@ void TestRunningLine::afterTheLastEntryComesTheFirst()
     const QList<int> expectedOrder{1, 2, 3, 1, 2};
     for (int expected : expectedOrder) {
         ticksUntilPhaseLeaves(line, Phase::Idle);
-        QCOMPARE(line.AdIndex(), expected);
-        QCOMPARE(line.RecStr().trimmed(), ads.at(expected - 1).text);
+        QCOMPARE(line.entryIndex(), expected);
+        QCOMPARE(line.text().trimmed(), ads.at(expected - 1).text);
         QCOMPARE(line.clickLink(), linkOf(ads, expected));
         ticksUntilPhaseLeaves(line, Phase::ScrollIn);
         ticksUntilPhaseLeaves(line, Phase::Hold);
@@ -187,11 +187,11 @@ void TestRunningLine::emptyListLeavesTheLineIdle()
     const AdList ads;
     RunningLine line(ads);
     tickTimes(line, 1000);
-    QCOMPARE(line.RecActive(), Phase::Idle);
-    QCOMPARE(line.tmRecPausa(), 0);
-    QCOMPARE(line.AdIndex(), 0);
+    QCOMPARE(line.phase(), Phase::Idle);
+    QCOMPARE(line.pauseTicks(), 0);
+    QCOMPARE(line.entryIndex(), 0);
     QCOMPARE(line.isVisible(), true);
-    QCOMPARE(line.RecStr(), QString());
+    QCOMPARE(line.text(), QString());
 }
 
 void TestRunningLine::click_data()

@@ -42,8 +42,8 @@ public:
         reclama = true;
         m_log.events << QStringLiteral("banner start %1").arg(x);
     }
-    bool Reclama() const override { return reclama; }
-    void setReclama(bool on) override { reclama = on; }
+    bool isRotating() const override { return reclama; }
+    void setRotating(bool on) override { reclama = on; }
     int X = -1;
     bool reclama = false;
 

@@ -131,7 +131,7 @@ private slots:
         QFETCH(QStringList, opened);
         QFETCH(QStringList, messages);
 
-        logic->But_Click(index);
+        logic->sectionButtonClicked(index);
 
         QCOMPARE(pageRequests, page.isEmpty() ? QStringList() : QStringList{page});
         QCOMPARE(log.events, events);
@@ -145,13 +145,13 @@ private slots:
     void page_isTheBodyOfTheSameDocument_withSettingsFilledIn()
     {
         const quint64 generation = document.generation();
-        logic->But_Click(3);
+        logic->sectionButtonClicked(3);
         QCOMPARE(document.elementById("wmmail-link").attribute("href"), QString("http://sponsor6.example/ref?u=7"));
         QCOMPARE(document.elementById("uniqpaid-link").attribute("href"), QString("http://sponsor12.example/ref?u=7"));
         QCOMPARE(document.head().innerHtml(), QString());
         QVERIFY(!document.bodyInnerHtml().contains('%'));
 
-        logic->But_Click(2);
+        logic->sectionButtonClicked(2);
         QCOMPARE(document.elementById("name").innerText(), QString("webmoney.htm"));
         QCOMPARE(document.elementById("site").innerText(), QString("earn.example"));
         QVERIFY(document.elementById("wmmail-link").isNull());
@@ -160,11 +160,11 @@ private slots:
 
     void curHtm_holdsExactlyTheLastPageShown()
     {
-        logic->But_Click(2);
+        logic->sectionButtonClicked(2);
         QCOMPARE(fileBytes(curPath),
                  Cp1251::encode("<p id=\"name\">webmoney.htm</p><p id=\"site\">earn.example</p>") + "\r\n");
 
-        logic->But_Click(16);
+        logic->sectionButtonClicked(16);
         const QByteArray wizard = fileBytes(curPath);
         QCOMPARE(wizard, Cp1251::encode(FixturePages::kWizard) + "\r\n");
         QVERIFY(wizard.contains("\xCC\xE0\xF1\xF2\xE5\xF0")); // "Мастер" in Windows-1251
@@ -175,9 +175,9 @@ private slots:
         const QString unwritable = folder->filePath("no-such-folder/cur.htm");
         makeLogic(unwritable, FixturePages::loader());
 
-        logic->But_Click(1);
-        logic->But_Click(2);
-        logic->But_Click(3);
+        logic->sectionButtonClicked(1);
+        logic->sectionButtonClicked(2);
+        logic->sectionButtonClicked(3);
 
         QCOMPARE(notifier.events.size(), 1);
         QVERIFY2(notifier.events.first().contains(QDir::toNativeSeparators(unwritable)), qPrintable(notifier.events.first()));
@@ -188,13 +188,13 @@ private slots:
 
     void button13_twice_switchesOffAndBackOn()
     {
-        logic->But_Click(13);
+        logic->sectionButtonClicked(13);
         QCOMPARE(captions.captions.value(13), QString("Включить баннер>>>"));
-        QCOMPARE(banner->Reclama(), false);
+        QCOMPARE(banner->isRotating(), false);
 
-        logic->But_Click(13);
+        logic->sectionButtonClicked(13);
         QCOMPARE(captions.captions.value(13), QString("Выключить баннер>>"));
-        QCOMPARE(banner->Reclama(), true);
+        QCOMPARE(banner->isRotating(), true);
         QCOMPARE(notifier.events,
                  (QStringList{"Переключение баннера остановлено!", "Переключение баннера возобновлено!"}));
         QCOMPARE(banner->X, 1);
@@ -205,7 +205,7 @@ private slots:
     {
         const QString value = "<b>жирный</b> & \"кавычки\" <script>x()</script>";
         setSetting(MyLink, "earnp", value);
-        logic->But_Click(5);
+        logic->sectionButtonClicked(5);
 
         QCOMPARE(document.elementById("bonus").innerText(), value);
         QCOMPARE(document.elementById("more").attribute("href"), "http://" + value);
@@ -217,40 +217,40 @@ private slots:
     {
         setSetting(MyLink, "soft", "");
         setSetting(MyLink, "earn", "");
-        logic->But_Click(11);
-        logic->But_Click(15);
+        logic->sectionButtonClicked(11);
+        logic->sectionButtonClicked(15);
         QCOMPARE(opener.opened, (QStringList{"http://", "http://"}));
     }
 
     void clickRouting_followsTheDocumentShown()
     {
-        logic->But_Click(1);
+        logic->sectionButtonClicked(1);
         logic->onViewClick("AllSpon");
         QCOMPARE(opener.opened, QStringList());
 
-        logic->But_Click(3);
+        logic->sectionButtonClicked(3);
         logic->onViewClick("AllPostSpon");
         QCOMPARE(opener.opened, sponsors(10));
 
         // Another page in the same document: still routed.
         opener.opened.clear();
-        logic->But_Click(1);
+        logic->sectionButtonClicked(1);
         QCOMPARE(log.events.last(), QString("show routed"));
         logic->onViewClick("AllSpon");
         QCOMPARE(opener.opened, sponsors(12));
 
         // A new document ends it, until button 3 or 16 again.
         opener.opened.clear();
-        logic->WBIni();
+        logic->emptyPageView();
         QCOMPARE(log.events.last(), QString("show"));
         QCOMPARE(document.bodyInnerHtml(), QString());
         logic->onViewClick("AllSpon");
-        logic->But_Click(1);
+        logic->sectionButtonClicked(1);
         QCOMPARE(log.events.last(), QString("show"));
         logic->onViewClick("AllSpon");
         QCOMPARE(opener.opened, QStringList());
 
-        logic->But_Click(16);
+        logic->sectionButtonClicked(16);
         logic->onViewClick("AllPostSpon");
         QCOMPARE(opener.opened, sponsors(10));
     }
@@ -277,7 +277,7 @@ private slots:
         QFETCH(QString, id);
         QFETCH(QStringList, opened);
         QFETCH(bool, rebranding);
-        logic->But_Click(3);
+        logic->sectionButtonClicked(3);
         logic->onViewClick(id);
         QCOMPARE(opener.opened, opened);
         QCOMPARE(log.events.contains("start rebranding earn="), rebranding);
@@ -285,7 +285,7 @@ private slots:
 
     void wizardStart_seesWhatWasTyped()
     {
-        logic->But_Click(16);
+        logic->sectionButtonClicked(16);
         QCOMPARE(document.elementById("earn").value(), QString("filled"));
         document.elementById("earn").setValue("typed.example"); // as the view reports it
         logic->onViewClick("myproject");
@@ -298,7 +298,7 @@ private slots:
                                                   MainWindowParts{*display, captions, *banner, opener, notifier},
                                                   FixturePages::loader(), curPath);
         for (const int index : {1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 12, 14, 16, 15})
-            logic->But_Click(index);
+            logic->sectionButtonClicked(index);
         logic->onViewClick("myproject");
         QCOMPARE(opener.opened, (QStringList{"http://soft.example/programs", "http://earn.example"}));
         QVERIFY(notifier.events.isEmpty());
@@ -307,7 +307,7 @@ private slots:
     void missingPage_isToldAndNothingElseChanges()
     {
         makeLogic(curPath, [](const QString &) { return std::nullopt; });
-        logic->But_Click(1);
+        logic->sectionButtonClicked(1);
         QCOMPARE(notifier.events.size(), 1);
         QVERIFY(notifier.events.first().contains("main_infa.htm"));
         QCOMPARE(log.events, QStringList{"letter hide"});

@@ -41,8 +41,8 @@ public:
         m_reclama = true;
         log << QStringLiteral("banner start %1").arg(x);
     }
-    bool Reclama() const override { return m_reclama; }
-    void setReclama(bool on) override { m_reclama = on; }
+    bool isRotating() const override { return m_reclama; }
+    void setRotating(bool on) override { m_reclama = on; }
 
     void finishTempCopy() override { log << "finish temporary copy"; }
     void completeFirstStart() override { log << "complete first start"; }
@@ -78,7 +78,7 @@ private:
     {
         StartupSequence sequence(data, recorder, recorder, recorder, recorder, recorder);
         sequence.setRandomFraction([fraction] { return fraction; });
-        return sequence.Form_Load({path, name, arguments});
+        return sequence.run({path, name, arguments});
     }
 
 private slots:
@@ -119,7 +119,7 @@ private slots:
         QCOMPARE(recorder.log, expected);
         QCOMPARE(data.tables.MyLink, defaultProjectSettings());
         QVERIFY(!data.adList.isEmpty());
-        QVERIFY(recorder.Reclama());
+        QVERIFY(recorder.isRotating());
     }
 
     void blockInTheProgram_givesItsSettingsAndAdLines()
@@ -213,7 +213,7 @@ private slots:
             StartupRecorder recorder;
             ProgramData data;
             StartupSequence sequence(data, recorder, recorder, recorder, recorder, recorder);
-            sequence.Form_Load({plainProgram, "lariton", {}});
+            sequence.run({plainProgram, "lariton", {}});
             seen.insert(recorder.X);
         }
         QCOMPARE(seen, (QSet<int>{0, 1, 2}));

@@ -106,9 +106,9 @@ inline QString fieldValue(HtmlDocument &document, const QString &id)
 
 // Replaces the text of a field the way a participant does: click into it, select all,
 // type. Returns once the program's document holds the new text.
-inline bool replaceField(Form1 &form, const QString &id, const QString &text)
+inline bool replaceField(MainWindow &mainWindow, const QString &id, const QString &text)
 {
-    QWebEngineView *view = form.WB()->webView();
+    QWebEngineView *view = mainWindow.pageView()->webView();
     if (!clickInPlace(view, id))
         return false;
     if (!waitUntil([&] { return PageViewDriver::evaluate(view, "document.activeElement.id").toString() == id; }, 30000))
@@ -116,7 +116,7 @@ inline bool replaceField(Form1 &form, const QString &id, const QString &text)
     QTest::keyClick(PageViewDriver::inputTarget(view), Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(PageViewDriver::inputTarget(view), Qt::Key_Delete);
     typeText(PageViewDriver::inputTarget(view), text);
-    return waitUntil([&] { return fieldValue(form.document(), id) == text; }, 30000);
+    return waitUntil([&] { return fieldValue(mainWindow.document(), id) == text; }, 30000);
 }
 
 
@@ -128,31 +128,31 @@ public:
         : files(RebrandingFiles::around(QFileInfo(mainFile).absolutePath(), QFileInfo(mainFile).fileName(), {}))
         , rebranding(data.tables, files, process, notifier)
         , starts(files, unusedStarts, notifier)
-        , form(data, opener, notifier, ResourceStore::load, elsewhere.filePath(QStringLiteral("cur.htm")))
+        , mainWindow(data, opener, notifier, ResourceStore::load, elsewhere.filePath(QStringLiteral("cur.htm")))
     {
-        form.setWizardPageHooks(&rebranding);
+        mainWindow.setWizardPageHooks(&rebranding);
     }
 
     bool startUp()
     {
         const StartupEnvironment environment{files.mainFile, QFileInfo(files.mainFile).fileName(), {}};
-        return form.Form_Load(environment, splash, starts, [] { return 0.5; }) == StartupOutcome::Running &&
-               QTest::qWaitForWindowExposed(&form);
+        return mainWindow.startUp(environment, splash, starts, [] { return 0.5; }) == StartupOutcome::Running &&
+               QTest::qWaitForWindowExposed(&mainWindow);
     }
 
     // Section button 16, until its page is shown with its fields filled.
     bool openWizard()
     {
-        QTest::mouseClick(form.But(16), Qt::LeftButton);
-        QWebEngineView *view = form.WB()->webView();
+        QTest::mouseClick(mainWindow.sectionButton(16), Qt::LeftButton);
+        QWebEngineView *view = mainWindow.pageView()->webView();
         const QString earn = lookupSetting(data.tables.MyLink, QStringLiteral("earn"));
-        return waitUntil([&] { return form.WB()->isDocumentShown() && form.WB()->routesClicks(); }, 30000) &&
+        return waitUntil([&] { return mainWindow.pageView()->isDocumentShown() && mainWindow.pageView()->routesClicks(); }, 30000) &&
                waitUntil([&] {
                    return PageViewDriver::evaluate(view, "document.getElementById('earn').value").toString() == earn;
                }, 30000);
     }
 
-    bool clickStartButton() { return clickInPlace(form.WB()->webView(), QStringLiteral("myproject")); }
+    bool clickStartButton() { return clickInPlace(mainWindow.pageView()->webView(), QStringLiteral("myproject")); }
 
     QTemporaryDir elsewhere; // "cur.htm" goes here, not into the program's folder
     ProgramData data;
@@ -164,7 +164,7 @@ public:
     Rebranding rebranding;
     SelfRewriteStarts starts;
     SplashScreen splash;
-    Form1 form;
+    MainWindow mainWindow;
 };
 
 } // namespace WizardDriver

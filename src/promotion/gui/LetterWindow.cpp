@@ -58,35 +58,35 @@ LetterWindow::LetterWindow(const ProjectSettings &settings, LetterGenerator gene
     intro->setGeometry(kLeft, px(120), kBoxWidth, kLabelHeight);
 
     int top = kFirstFieldTop;
-    m_Text1 = addBox(QStringLiteral("Text1"), QStringLiteral("1. "),
+    m_greeting = addBox(QStringLiteral("Text1"), QStringLiteral("1. "),
                      QStringLiteral("Введите обращение к получателю письма, например: «Привет!», "
                                     "«Здравствуйте, друзья!» или «Уважаемый пользователь Интернета!»:"),
                      top);
-    m_Text2 = addBox(QStringLiteral("Text2"), QStringLiteral("2. "),
+    m_downloadLink = addBox(QStringLiteral("Text2"), QStringLiteral("2. "),
                      QStringLiteral("Введите ссылку для скачивания программы (можно оставить имеющуюся):"),
                      top += kFieldPitch);
-    m_Text4 = addBox(QStringLiteral("Text4"), QStringLiteral("3. "),
+    m_signature = addBox(QStringLiteral("Text4"), QStringLiteral("3. "),
                      QStringLiteral("Как Вы хотите подписать письмо? Например: «Иван Петров», "
                                     "«Твой друг» или «Участник проекта Ларитон»:"),
                      top += kFieldPitch);
-    m_Text5 = addBox(QStringLiteral("Text5"), QStringLiteral("4. "),
+    m_siteLink = addBox(QStringLiteral("Text5"), QStringLiteral("4. "),
                      QStringLiteral("Введите ссылку на сайт с подробностями о проекте (можно оставить "
                                     "ссылку на сайт программы или оставить поле пустым):"),
                      top += kFieldPitch);
-    m_Text6 = addBox(QStringLiteral("Text6"), QStringLiteral("5. "),
+    m_email = addBox(QStringLiteral("Text6"), QStringLiteral("5. "),
                      QStringLiteral("Ваш Email для обратной связи:"), top += kFieldPitch);
 
-    m_Command2 = new QPushButton(QStringLiteral("Генерировать Email-сообщение!"), this);
-    m_Command2->setObjectName(QStringLiteral("Command2"));
-    setColour(m_Command2, QPalette::Button, kButtonColour);
-    setColour(m_Command2, QPalette::ButtonText, Qt::black);
+    m_generateButton = new QPushButton(QStringLiteral("Генерировать Email-сообщение!"), this);
+    m_generateButton->setObjectName(QStringLiteral("Command2"));
+    setColour(m_generateButton, QPalette::Button, kButtonColour);
+    setColour(m_generateButton, QPalette::ButtonText, Qt::black);
     const int buttonWidth = px(8415);
     const int buttonHeight = px(495);
-    m_Command2->setGeometry((width() - buttonWidth) / 2, height() - buttonHeight - px(120),
+    m_generateButton->setGeometry((width() - buttonWidth) / 2, height() - buttonHeight - px(120),
                             buttonWidth, buttonHeight);
-    connect(m_Command2, &QPushButton::clicked, this, &LetterWindow::Command2_Click);
+    connect(m_generateButton, &QPushButton::clicked, this, &LetterWindow::generateLetter);
 
-    Form_Load(settings);
+    fillFromSettings(settings);
 }
 
 QLineEdit *LetterWindow::addBox(const QString &name, const QString &number, const QString &prompt,
@@ -106,22 +106,22 @@ QLineEdit *LetterWindow::addBox(const QString &name, const QString &number, cons
     return box;
 }
 
-void LetterWindow::Form_Load(const ProjectSettings &settings)
+void LetterWindow::fillFromSettings(const ProjectSettings &settings)
 {
     const LetterFields initial = initialLetterFields(settings);
-    m_Text1->setText(initial.greeting);
-    m_Text2->setText(initial.downloadLink);
-    m_Text4->setText(initial.signature);
-    m_Text5->setText(initial.siteLink);
-    m_Text6->setText(initial.email);
+    m_greeting->setText(initial.greeting);
+    m_downloadLink->setText(initial.downloadLink);
+    m_signature->setText(initial.signature);
+    m_siteLink->setText(initial.siteLink);
+    m_email->setText(initial.email);
 }
 
 LetterFields LetterWindow::fields() const
 {
-    return {m_Text1->text(), m_Text2->text(), m_Text4->text(), m_Text5->text(), m_Text6->text()};
+    return {m_greeting->text(), m_downloadLink->text(), m_signature->text(), m_siteLink->text(), m_email->text()};
 }
 
-void LetterWindow::Command2_Click()
+void LetterWindow::generateLetter()
 {
     m_generator.generate(fields(), [this] { hide(); });
 }

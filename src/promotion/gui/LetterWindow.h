@@ -27,17 +27,17 @@ public:
     LetterFields fields() const;
 
 private slots:
-    void Command2_Click();
+    void generateLetter(); // Command2_Click
 
 private:
-    void Form_Load(const ProjectSettings &settings);
+    void fillFromSettings(const ProjectSettings &settings); // Form_Load
     QLineEdit *addBox(const QString &name, const QString &number, const QString &prompt, int top);
 
     LetterGenerator m_generator;
-    QLineEdit *m_Text1 = nullptr;
-    QLineEdit *m_Text2 = nullptr;
-    QLineEdit *m_Text4 = nullptr;
-    QLineEdit *m_Text5 = nullptr;
-    QLineEdit *m_Text6 = nullptr;
-    QPushButton *m_Command2 = nullptr;
+    QLineEdit *m_greeting = nullptr;         // Text1, "@Obrach@"
+    QLineEdit *m_downloadLink = nullptr;     // Text2, "@LinkExe@"
+    QLineEdit *m_signature = nullptr;        // Text4, "@myName@"
+    QLineEdit *m_siteLink = nullptr;         // Text5, "@Link@"
+    QLineEdit *m_email = nullptr;            // Text6, "@Email@"
+    QPushButton *m_generateButton = nullptr; // Command2
 };

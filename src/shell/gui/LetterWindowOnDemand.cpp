@@ -3,10 +3,10 @@
 #include "LetterGenerator.h"
 #include "LetterWindow.h"
 
-LetterWindowOnDemand::LetterWindowOnDemand(const ProjectSettings &MyLink, LinkOpener &opener,
+LetterWindowOnDemand::LetterWindowOnDemand(const ProjectSettings &settings, LinkOpener &opener,
                                            UserNotifier &notifier, const QString &programFolder)
-    : m_keeper([&MyLink, &opener, &notifier, programFolder] {
-        return new LetterWindow(MyLink, LetterGenerator(opener, notifier, programFolder));
+    : m_keeper([&settings, &opener, &notifier, programFolder] {
+        return new LetterWindow(settings, LetterGenerator(opener, notifier, programFolder));
     })
 {
 }

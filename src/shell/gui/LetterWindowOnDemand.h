@@ -11,7 +11,7 @@ struct ProjectSettings;
 // has closed it; filled from the settings each time it is made.
 class LetterWindowOnDemand final : public LetterWindowControl {
 public:
-    LetterWindowOnDemand(const ProjectSettings &MyLink, LinkOpener &opener, UserNotifier &notifier,
+    LetterWindowOnDemand(const ProjectSettings &settings, LinkOpener &opener, UserNotifier &notifier,
                          const QString &programFolder);
     ~LetterWindowOnDemand() override;
 

@@ -41,7 +41,7 @@ bool isPassingWindow(const QWidget *window)
 
 } // namespace
 
-Form1::Form1(ProgramData &programData, LinkOpener &opener, UserNotifier &notifier, PageLoader pages,
+MainWindow::MainWindow(ProgramData &programData, LinkOpener &opener, UserNotifier &notifier, PageLoader pages,
              const QString &currentPagePath, QWidget *parent)
     : QWidget(parent)
     , m_data(programData)
@@ -55,122 +55,124 @@ Form1::Form1(ProgramData &programData, LinkOpener &opener, UserNotifier &notifie
     buildPageArea();
     buildBanner(programData, opener);
 
-    connect(m_WB, &PageView::externalLinkRequested, this,
+    connect(m_pageView, &PageView::externalLinkRequested, this,
             [&opener](const QUrl &url) { opener.shellOpen(url.toString(QUrl::FullyEncoded)); });
     m_logic = std::make_unique<MainWindowLogic>(programData.tables.MyLink, m_document,
-                                                MainWindowParts{*m_WB, *this, *this, opener, notifier},
+                                                MainWindowParts{*m_pageView, *this, *this, opener, notifier},
                                                 std::move(pages), currentPagePath);
-    connect(m_WB, &PageView::elementClicked, this, [this](const QString &id) { m_logic->onViewClick(id); });
-    connect(qApp, &QGuiApplication::focusWindowChanged, this, &Form1::onFocusWindowChanged);
+    connect(m_pageView, &PageView::elementClicked, this, [this](const QString &id) { m_logic->onViewClick(id); });
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, &MainWindow::onFocusWindowChanged);
 }
 
-Form1::~Form1() = default;
+MainWindow::~MainWindow() = default;
 
-void Form1::buildMenu()
+void MainWindow::buildMenu()
 {
     for (const SectionButton &button : SectionButtons::all()) {
         auto *widget = new MenuButton(button, this);
-        connect(widget, &QPushButton::clicked, this, [this, index = button.index] { But_Click(index); });
+        connect(widget, &QPushButton::clicked, this, [this, index = button.index] { sectionButtonClicked(index); });
         m_buttons[button.index] = widget;
     }
 }
 
-void Form1::buildPageArea()
+void MainWindow::buildPageArea()
 {
-    m_Frame2 = new QFrame(this);
-    m_Frame2->setObjectName(QStringLiteral("Frame2"));
-    m_Frame2->setGeometry(Twips::rect(1560, 0, 10695, 5895));
-    paintBackground(m_Frame2, QColor(38, 31, 54));
+    m_pageFrame = new QFrame(this);
+    m_pageFrame->setObjectName(QStringLiteral("Frame2"));
+    m_pageFrame->setGeometry(Twips::rect(1560, 0, 10695, 5895));
+    paintBackground(m_pageFrame, QColor(38, 31, 54));
 
-    m_WB = new PageView(m_document, m_Frame2);
-    m_WB->setObjectName(QStringLiteral("WB"));
-    m_WB->setGeometry(Twips::rect(0, 120, 10695, 5775));
+    m_pageView = new PageView(m_document, m_pageFrame);
+    m_pageView->setObjectName(QStringLiteral("WB"));
+    m_pageView->setGeometry(Twips::rect(0, 120, 10695, 5775));
 }
 
-void Form1::buildBanner(const ProgramData &programData, LinkOpener &opener)
+void MainWindow::buildBanner(const ProgramData &programData, LinkOpener &opener)
 {
-    m_Image1 = createBannerPictures(this);
+    m_bannerPictures = createBannerPictures(this);
 
-    m_Frame1 = new QFrame(this);
-    m_Frame1->setObjectName(QStringLiteral("Frame1"));
-    m_Frame1->setGeometry(Twips::rect(2160, 7320, 10095, 615));
-    paintBackground(m_Frame1, QColor(37, 48, 38));
+    m_lineStrip = new QFrame(this);
+    m_lineStrip->setObjectName(QStringLiteral("Frame1"));
+    m_lineStrip->setGeometry(Twips::rect(2160, 7320, 10095, 615));
+    paintBackground(m_lineStrip, QColor(37, 48, 38));
 
-    m_Text4 = new RunningLineBox(m_Frame1);
-    m_Text4->setGeometry(Twips::rect(30, 120, 10020, 400));
+    m_runningLineBox = new RunningLineBox(m_lineStrip);
+    m_runningLineBox->setGeometry(Twips::rect(30, 120, 10020, 400));
 
     // The timers run from here on; the ad lines and settings are read at each event,
     // so what start-up fills in later is what they show.
-    m_bannerWidgets = new BannerWidgets(std::array<QWidget *, 3>{m_Image1[0], m_Image1[1], m_Image1[2]}, m_Text4, this);
-    m_bannerController = new BannerController(*m_bannerWidgets, programData.adList, programData.tables.MyLink, opener, this);
+    const std::array<QWidget *, 3> pictures{m_bannerPictures[0], m_bannerPictures[1], m_bannerPictures[2]};
+    m_bannerWidgets = new BannerWidgets(pictures, m_runningLineBox, this);
+    m_bannerController =
+        new BannerController(*m_bannerWidgets, programData.adList, programData.tables.MyLink, opener, this);
     connect(m_bannerWidgets, &BannerWidgets::pictureClicked, m_bannerController, &BannerController::pictureClicked);
     connect(m_bannerWidgets, &BannerWidgets::lineClicked, m_bannerController, &BannerController::lineClicked);
 }
 
-QLineEdit *Form1::Text4() const
+QLineEdit *MainWindow::runningLineBox() const
 {
-    return m_Text4;
+    return m_runningLineBox;
 }
 
-void Form1::ImageIni(int n)
+void MainWindow::showBannerPicture(int n)
 {
     m_bannerWidgets->showPicture(n);
 }
 
-void Form1::start(int x)
+void MainWindow::start(int x)
 {
     m_bannerController->start(x);
 }
 
-bool Form1::Reclama() const
+bool MainWindow::isRotating() const
 {
-    return m_bannerController->Reclama();
+    return m_bannerController->isRotating();
 }
 
-void Form1::setReclama(bool on)
+void MainWindow::setRotating(bool on)
 {
-    m_bannerController->setReclama(on);
+    m_bannerController->setRotating(on);
 }
 
-MenuButton *Form1::But(int index) const
+MenuButton *MainWindow::sectionButton(int index) const
 {
     const auto found = m_buttons.find(index);
     return found == m_buttons.end() ? nullptr : found->second;
 }
 
-StartupOutcome Form1::Form_Load(const StartupEnvironment &environment, StartupSplash &splash,
+StartupOutcome MainWindow::startUp(const StartupEnvironment &environment, StartupSplash &splash,
                                 RebrandingStarts &starts, const StartupSequence::RandomFraction &random)
 {
     m_splash = &splash;
     StartupSequence sequence(m_data, *this, splash, *this, starts, m_notifier);
     if (random)
         sequence.setRandomFraction(random);
-    const StartupOutcome outcome = sequence.Form_Load(environment);
+    const StartupOutcome outcome = sequence.run(environment);
     m_splash = nullptr;
     return outcome;
 }
 
-void Form1::Form_Activate()
+void MainWindow::emptyPageView()
 {
-    m_logic->WBIni();
+    m_logic->emptyPageView();
 }
 
-void Form1::But_Click(int index)
+void MainWindow::sectionButtonClicked(int index)
 {
-    m_logic->But_Click(index);
+    m_logic->sectionButtonClicked(index);
 }
 
-// Form_Activate runs when the window becomes active again after another window of the
-// program was (the letter window, the site constructor); message boxes and the splash
-// do not count, nor do other programs.
-void Form1::onFocusWindowChanged(QWindow *window)
+// The page view is emptied (Form_Activate) when the window becomes active again after
+// another window of the program was (the letter window, the site constructor); message
+// boxes and the splash do not count, nor do other programs.
+void MainWindow::onFocusWindowChanged(QWindow *window)
 {
     if (!m_shown || !window)
         return;
     if (window == windowHandle()) {
         if (m_visitedProgramWindow) {
             m_visitedProgramWindow = false;
-            Form_Activate();
+            emptyPageView();
         }
         return;
     }
@@ -180,41 +182,41 @@ void Form1::onFocusWindowChanged(QWindow *window)
     }
 }
 
-void Form1::closeEvent(QCloseEvent *event)
+void MainWindow::closeEvent(QCloseEvent *event)
 {
     event->accept();
     emit unloaded();
 }
 
-void Form1::showSplash()
+void MainWindow::showSplash()
 {
     m_splash->show();
 }
 
-void Form1::hideSplash()
+void MainWindow::hideSplash()
 {
     m_splash->hide();
 }
 
-void Form1::setButton15Caption(const QString &caption)
+void MainWindow::setButton15Caption(const QString &caption)
 {
     setButtonCaption(15, caption);
 }
 
-void Form1::setCaption(const QString &caption)
+void MainWindow::setCaption(const QString &caption)
 {
     setWindowTitle(caption);
 }
 
-void Form1::showMainWindow()
+void MainWindow::showMainWindow()
 {
     show();
     m_shown = true;
-    Form_Activate(); // the first showing
+    emptyPageView(); // the first showing
 }
 
-void Form1::setButtonCaption(int index, const QString &caption)
+void MainWindow::setButtonCaption(int index, const QString &caption)
 {
-    if (MenuButton *button = But(index))
+    if (MenuButton *button = sectionButton(index))
         button->setCaption(caption);
 }

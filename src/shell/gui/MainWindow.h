@@ -28,27 +28,28 @@ class UserNotifier;
 class WizardPageHooks;
 struct ProgramData;
 
-// Form1, the main window: the section menu on the left, the page view (WB in Frame2)
+// The main window (Form1): the section menu on the left, the page view (WB in Frame2)
 // and the banner (Image1, and the strip Frame1 with the running line Text4) below it,
 // which BannerController drives with the window's two timers. Fixed layout, no
 // resizing. It shows and forwards; MainWindowLogic decides.
-class Form1 final : public QWidget, private StartupWindows, private SectionButtonCaptions, private BannerControl {
+class MainWindow final : public QWidget, private StartupWindows, private SectionButtonCaptions, private BannerControl {
     Q_OBJECT
-    Q_DISABLE_COPY_MOVE(Form1)
+    Q_DISABLE_COPY_MOVE(MainWindow)
 
 public:
     // `currentPagePath` is where "cur.htm" goes.
-    Form1(ProgramData &programData, LinkOpener &opener, UserNotifier &notifier, PageLoader pages,
+    MainWindow(ProgramData &programData, LinkOpener &opener, UserNotifier &notifier, PageLoader pages,
           const QString &currentPagePath, QWidget *parent = nullptr);
-    ~Form1() override;
+    ~MainWindow() override;
 
-    // The start-up; shows the window at its end unless the process is to end.
-    StartupOutcome Form_Load(const StartupEnvironment &environment, StartupSplash &splash, RebrandingStarts &starts,
+    // The start-up (Form_Load); shows the window at its end unless the process is to end.
+    StartupOutcome startUp(const StartupEnvironment &environment, StartupSplash &splash, RebrandingStarts &starts,
                              const StartupSequence::RandomFraction &random = {});
     // Every activation from another window of the program: the page view is emptied.
-    void Form_Activate();
-    void But_Click(int index);
-    void ImageIni(int n);
+    // Form_Activate: the page view is emptied.
+    void emptyPageView();
+    void sectionButtonClicked(int index); // But_Click
+    void showBannerPicture(int n); // ImageIni
 
     // Windows and hooks of the other parts of the program, as they come.
     void setLetterWindow(LetterWindowControl *window) { m_logic->setLetterWindow(window); }
@@ -56,12 +57,12 @@ public:
     void setWizardPageHooks(WizardPageHooks *hooks) { m_logic->setWizardPageHooks(hooks); }
 
     // The widgets, for the banner and for tests.
-    MenuButton *But(int index) const;
-    PageView *WB() const { return m_WB; }
-    QFrame *Frame2() const { return m_Frame2; }
-    QFrame *Frame1() const { return m_Frame1; }
-    QLineEdit *Text4() const;
-    QLabel *Image1(int index) const { return m_Image1.at(static_cast<std::size_t>(index)); }
+    MenuButton *sectionButton(int index) const;
+    PageView *pageView() const { return m_pageView; }
+    QFrame *pageFrame() const { return m_pageFrame; }
+    QFrame *lineStrip() const { return m_lineStrip; }
+    QLineEdit *runningLineBox() const;
+    QLabel *bannerPicture(int index) const { return m_bannerPictures.at(static_cast<std::size_t>(index)); }
     BannerController &bannerController() const { return *m_bannerController; }
     const MainWindowLogic &logic() const { return *m_logic; }
     HtmlDocument &document() { return m_document; }
@@ -81,8 +82,8 @@ private:
     void showMainWindow() override;
     void setButtonCaption(int index, const QString &caption) override;
     void start(int x) override;
-    bool Reclama() const override;
-    void setReclama(bool on) override;
+    bool isRotating() const override; // Reclama
+    void setRotating(bool on) override;
 
     void onFocusWindowChanged(QWindow *window);
     void buildMenu();
@@ -92,11 +93,11 @@ private:
     ProgramData &m_data;
     HtmlDocument m_document;
     std::map<int, MenuButton *> m_buttons;
-    QFrame *m_Frame2 = nullptr;
-    PageView *m_WB = nullptr;
-    QFrame *m_Frame1 = nullptr;
-    RunningLineBox *m_Text4 = nullptr;
-    std::array<QLabel *, 3> m_Image1{};
+    QFrame *m_pageFrame = nullptr;            // Frame2
+    PageView *m_pageView = nullptr;           // WB
+    QFrame *m_lineStrip = nullptr;            // Frame1
+    RunningLineBox *m_runningLineBox = nullptr; // Text4
+    std::array<QLabel *, 3> m_bannerPictures{}; // Image1(0 to 2)
     BannerWidgets *m_bannerWidgets = nullptr;
     BannerController *m_bannerController = nullptr;
     std::unique_ptr<MainWindowLogic> m_logic;

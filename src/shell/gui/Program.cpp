@@ -60,14 +60,14 @@ int runProgram(int argc, char **argv)
         return 0;
     }
 
-    Form1 form(data, opener, *notifier, ResourceStore::load,
+    MainWindow mainWindow(data, opener, *notifier, ResourceStore::load,
                QDir(ExecutableFile::folder()).filePath(QStringLiteral("cur.htm")));
-    form.setWizardPageHooks(&rebranding);
-    QObject::connect(&form, &Form1::unloaded, &app, &QCoreApplication::quit);
+    mainWindow.setWizardPageHooks(&rebranding);
+    QObject::connect(&mainWindow, &MainWindow::unloaded, &app, &QCoreApplication::quit);
     LetterWindowOnDemand letterWindow(data.tables.MyLink, opener, *notifier, ExecutableFile::folder());
-    form.setLetterWindow(&letterWindow);
+    mainWindow.setLetterWindow(&letterWindow);
 
-    if (form.Form_Load(environment, splash, starts) == StartupOutcome::Ended)
+    if (mainWindow.startUp(environment, splash, starts) == StartupOutcome::Ended)
         return 0;
     return app.exec();
 }

@@ -129,10 +129,10 @@ void TestBannerWidgets::lineFollowsTheController()
     QVERIFY(m_line->isVisible());
     QCOMPARE(m_line->text(), QString());
     for (int i = 0; i < 30; ++i)
-        banner.Timer2_Timer();
+        banner.stepRunningLine();
     QCOMPARE(m_line->text(), QString(41, QLatin1Char(' ')) + QStringLiteral("КУПИ"));
-    while (banner.runningLine().RecActive() != RunningLine::Phase::Idle)
-        banner.Timer2_Timer();
+    while (banner.runningLine().phase() != RunningLine::Phase::Idle)
+        banner.stepRunningLine();
     QVERIFY(!m_line->isVisible());
     QCOMPARE(m_line->text(), QString());
 }

@@ -77,21 +77,21 @@ private:
     SplashShowCounter splashShows;
     std::unique_ptr<ProgramData> data;
     std::unique_ptr<SplashScreen> splash;
-    std::unique_ptr<Form1> form;
+    std::unique_ptr<MainWindow> mainWindow;
 
     void start(const QString &curPath, const QString &name = "lariton", PageLoader pages = FixturePages::loader())
     {
-        form = std::make_unique<Form1>(*data, opener, notifier, std::move(pages), curPath);
-        form->setWizardPageHooks(hooks.get());
-        form->Form_Load({program, name, {}}, *splash, starts, [] { return 0.9; });
+        mainWindow = std::make_unique<MainWindow>(*data, opener, notifier, std::move(pages), curPath);
+        mainWindow->setWizardPageHooks(hooks.get());
+        mainWindow->startUp({program, name, {}}, *splash, starts, [] { return 0.9; });
     }
 
-    QWebEngineView *web() const { return form->WB()->webView(); }
+    QWebEngineView *web() const { return mainWindow->pageView()->webView(); }
 
     void press(int index)
     {
-        QSignalSpy shown(form->WB(), &PageView::documentShown);
-        QTest::mouseClick(form->But(index), Qt::LeftButton);
+        QSignalSpy shown(mainWindow->pageView(), &PageView::documentShown);
+        QTest::mouseClick(mainWindow->sectionButton(index), Qt::LeftButton);
         QVERIFY(shown.wait(30000));
     }
 
@@ -127,57 +127,57 @@ private slots:
 
     void cleanup()
     {
-        form.reset();
+        mainWindow.reset();
         delete splash->window();
     }
 
     void startUp_showsTheMainWindowAsLaidOut()
     {
         // The running line is visible and empty until its first line, 3 s after the window was made.
-        QVERIFY(form->Text4()->isVisible());
-        QCOMPARE(form->Text4()->text(), QString());
-        QVERIFY(form->isVisible());
+        QVERIFY(mainWindow->runningLineBox()->isVisible());
+        QCOMPARE(mainWindow->runningLineBox()->text(), QString());
+        QVERIFY(mainWindow->isVisible());
         QCOMPARE(splashShows.shown, 1);
         QVERIFY(splash->window() && !splash->window()->isVisible());
         QCOMPARE(splash->window()->progress(), 100);
-        QCOMPARE(form->windowTitle(), QString("Проект Ларитон. Версия 5.0.1."));
-        QCOMPARE(form->size(), QSize(825, 535));
+        QCOMPARE(mainWindow->windowTitle(), QString("Проект Ларитон. Версия 5.0.1."));
+        QCOMPARE(mainWindow->size(), QSize(825, 535));
 
         for (const SectionButton &button : SectionButtons::all()) {
-            const MenuButton *widget = form->But(button.index);
+            const MenuButton *widget = mainWindow->sectionButton(button.index);
             QVERIFY(widget);
             QCOMPARE(widget->geometry(), Twips::rect(80, button.top, button.width, button.height));
             QCOMPARE(widget->faceColour(), QColor(button.colour.red, button.colour.green, button.colour.blue));
             if (button.index != 15)
                 QCOMPARE(widget->caption(), button.caption);
         }
-        QCOMPARE(form->But(15)->caption(), "Всё о проекте на " + lookupSetting(defaultProjectSettings(), "earn"));
-        QVERIFY(!form->But(10));
+        QCOMPARE(mainWindow->sectionButton(15)->caption(), "Всё о проекте на " + lookupSetting(defaultProjectSettings(), "earn"));
+        QVERIFY(!mainWindow->sectionButton(10));
 
-        QCOMPARE(form->Frame2()->geometry(), Twips::rect(1560, 0, 10695, 5895));
-        QCOMPARE(form->WB()->geometry(), Twips::rect(0, 120, 10695, 5775));
-        QCOMPARE(form->Frame1()->geometry(), Twips::rect(2160, 7320, 10095, 615));
-        QCOMPARE(form->Text4()->geometry(), Twips::rect(30, 120, 10020, 400));
+        QCOMPARE(mainWindow->pageFrame()->geometry(), Twips::rect(1560, 0, 10695, 5895));
+        QCOMPARE(mainWindow->pageView()->geometry(), Twips::rect(0, 120, 10695, 5775));
+        QCOMPARE(mainWindow->lineStrip()->geometry(), Twips::rect(2160, 7320, 10095, 615));
+        QCOMPARE(mainWindow->runningLineBox()->geometry(), Twips::rect(30, 120, 10020, 400));
 
-        QCOMPARE(form->bannerController().X(), 2);
-        QVERIFY(form->bannerController().Reclama());
+        QCOMPARE(mainWindow->bannerController().picture(), 2);
+        QVERIFY(mainWindow->bannerController().isRotating());
         for (int i = 0; i < 3; ++i) {
-            QCOMPARE(form->Image1(i)->geometry(), Twips::rect(2160, 6000, 10050, 1350));
-            QCOMPARE(form->Image1(i)->isVisible(), i == 2);
+            QCOMPARE(mainWindow->bannerPicture(i)->geometry(), Twips::rect(2160, 6000, 10050, 1350));
+            QCOMPARE(mainWindow->bannerPicture(i)->isVisible(), i == 2);
         }
-        QCOMPARE(form->document().bodyInnerHtml(), QString());
-        QTRY_VERIFY_WITH_TIMEOUT(form->WB()->isDocumentShown(), 30000);
+        QCOMPARE(mainWindow->document().bodyInnerHtml(), QString());
+        QTRY_VERIFY_WITH_TIMEOUT(mainWindow->pageView()->isDocumentShown(), 30000);
     }
 
     void imageIni_showsOnePicture_andIgnoresOtherNumbers()
     {
-        form->ImageIni(0);
-        QVERIFY(form->Image1(0)->isVisible());
-        QVERIFY(!form->Image1(2)->isVisible());
-        form->ImageIni(3);
-        form->ImageIni(-1);
-        QVERIFY(form->Image1(0)->isVisible());
-        QVERIFY(!form->Image1(1)->isVisible());
+        mainWindow->showBannerPicture(0);
+        QVERIFY(mainWindow->bannerPicture(0)->isVisible());
+        QVERIFY(!mainWindow->bannerPicture(2)->isVisible());
+        mainWindow->showBannerPicture(3);
+        mainWindow->showBannerPicture(-1);
+        QVERIFY(mainWindow->bannerPicture(0)->isVisible());
+        QVERIFY(!mainWindow->bannerPicture(1)->isVisible());
     }
 
     void temporaryCopy_showsNeitherSplashNorMainWindow()
@@ -185,11 +185,11 @@ private slots:
         cleanup();
         splashShows.shown = 0;
         splash = std::make_unique<SplashScreen>();
-        form = std::make_unique<Form1>(*data, opener, notifier, FixturePages::loader(), folder.filePath("cur.htm"));
-        QCOMPARE(form->Form_Load({program, "_lariton", {}}, *splash, starts), StartupOutcome::Ended);
+        mainWindow = std::make_unique<MainWindow>(*data, opener, notifier, FixturePages::loader(), folder.filePath("cur.htm"));
+        QCOMPARE(mainWindow->startUp({program, "_lariton", {}}, *splash, starts), StartupOutcome::Ended);
         QCOMPARE(starts.finished, 1);
         QCOMPARE(splashShows.shown, 0);
-        QVERIFY(!form->isVisible());
+        QVERIFY(!mainWindow->isVisible());
     }
 
     void earnPage_sponsorLinksOpenThroughARealView()
@@ -250,11 +250,11 @@ private slots:
         other.show();
         other.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&other));
-        QSignalSpy shown(form->WB(), &PageView::documentShown);
-        form->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        QSignalSpy shown(mainWindow->pageView(), &PageView::documentShown);
+        mainWindow->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(mainWindow.get()));
         QVERIFY(shown.wait(30000));
-        QCOMPARE(form->document().bodyInnerHtml(), QString());
+        QCOMPARE(mainWindow->document().bodyInnerHtml(), QString());
         QCOMPARE(evaluate(web(), "document.body.getElementsByTagName('*').length + document.body.textContent.trim().length").toInt(), 0);
 
         press(1);
@@ -274,11 +274,11 @@ private slots:
         box.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&box));
         box.close();
-        form->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        mainWindow->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(mainWindow.get()));
         QCoreApplication::processEvents();
-        QVERIFY(form->logic().pageArea().routesClicks());
-        QVERIFY(!form->document().elementById("AllSpon").isNull());
+        QVERIFY(mainWindow->logic().pageArea().routesClicks());
+        QVERIFY(!mainWindow->document().elementById("AllSpon").isNull());
     }
 
     void wizard_typedValueReachesTheStartButtonsHandler()
@@ -313,24 +313,24 @@ private slots:
 
     void button13_twice_byTheMouse()
     {
-        QTest::mouseClick(form->But(13), Qt::LeftButton);
-        QCOMPARE(form->But(13)->caption(), QString("Включить баннер>>>"));
-        QVERIFY(!form->bannerController().Reclama());
-        QTest::mouseClick(form->But(13), Qt::LeftButton);
-        QCOMPARE(form->But(13)->caption(), QString("Выключить баннер>>"));
-        QVERIFY(form->bannerController().Reclama());
+        QTest::mouseClick(mainWindow->sectionButton(13), Qt::LeftButton);
+        QCOMPARE(mainWindow->sectionButton(13)->caption(), QString("Включить баннер>>>"));
+        QVERIFY(!mainWindow->bannerController().isRotating());
+        QTest::mouseClick(mainWindow->sectionButton(13), Qt::LeftButton);
+        QCOMPARE(mainWindow->sectionButton(13)->caption(), QString("Выключить баннер>>"));
+        QVERIFY(mainWindow->bannerController().isRotating());
         QCOMPARE(notifier.events,
                  (QStringList{"Переключение баннера остановлено!", "Переключение баннера возобновлено!"}));
         int visible = 0;
         for (int i = 0; i < 3; ++i)
-            visible += form->Image1(i)->isVisible() ? 1 : 0;
+            visible += mainWindow->bannerPicture(i)->isVisible() ? 1 : 0;
         QCOMPARE(visible, 1);
     }
 
     void linkButtons_openTheProjectLinks()
     {
-        QTest::mouseClick(form->But(11), Qt::LeftButton);
-        QTest::mouseClick(form->But(15), Qt::LeftButton);
+        QTest::mouseClick(mainWindow->sectionButton(11), Qt::LeftButton);
+        QTest::mouseClick(mainWindow->sectionButton(15), Qt::LeftButton);
         const ProjectSettings defaults = defaultProjectSettings();
         QCOMPARE(opener.opened,
                  (QStringList{"http://" + lookupSetting(defaults, "soft"), "http://" + lookupSetting(defaults, "earn")}));
@@ -339,29 +339,29 @@ private slots:
     void letterWindow_madeAtTheFirstPress_shownBy8_hiddenByTheOthers()
     {
         LetterWindowOnDemand letter(data->tables.MyLink, opener, notifier, folder.path());
-        form->setLetterWindow(&letter);
+        mainWindow->setLetterWindow(&letter);
         QVERIFY(!letter.window());
 
-        QTest::mouseClick(form->But(13), Qt::LeftButton);
+        QTest::mouseClick(mainWindow->sectionButton(13), Qt::LeftButton);
         QVERIFY(letter.window());
         QVERIFY(!letter.window()->isVisible());
 
-        QTest::mouseClick(form->But(8), Qt::LeftButton);
+        QTest::mouseClick(mainWindow->sectionButton(8), Qt::LeftButton);
         QVERIFY(letter.window()->isVisible());
         QPointer<QWidget> first = letter.window();
-        QTest::mouseClick(form->But(8), Qt::LeftButton);
+        QTest::mouseClick(mainWindow->sectionButton(8), Qt::LeftButton);
         QVERIFY(letter.window()->isVisible());
         QCOMPARE(letter.window(), first.data());
 
         press(1);
         QVERIFY(!letter.window()->isVisible());
-        form->setLetterWindow(nullptr);
+        mainWindow->setLetterWindow(nullptr);
     }
 
     void closing_endsTheProgram()
     {
-        QSignalSpy unloaded(form.get(), &Form1::unloaded);
-        form->close();
+        QSignalSpy unloaded(mainWindow.get(), &MainWindow::unloaded);
+        mainWindow->close();
         QCOMPARE(unloaded.size(), 1);
     }
 };

@@ -26,9 +26,9 @@ private slots:
 
         // Values reach the program's document as they are typed; the click that follows
         // them straight away is the business of the page view's own tests.
-        QVERIFY(replaceField(program.form, "earn", QStringLiteral("мой-проект.example/старт ")));
-        QVERIFY(replaceField(program.form, "email", QString()));
-        QVERIFY(replaceField(program.form, "link4", QStringLiteral("http://catalog.example/?ref=5")));
+        QVERIFY(replaceField(program.mainWindow, "earn", QStringLiteral("мой-проект.example/старт ")));
+        QVERIFY(replaceField(program.mainWindow, "email", QString()));
+        QVERIFY(replaceField(program.mainWindow, "link4", QStringLiteral("http://catalog.example/?ref=5")));
         QVERIFY(program.clickStartButton());
 
         QTRY_VERIFY_WITH_TIMEOUT(folder.messages().contains(QStringLiteral("Новый проект создан!")),
