@@ -10,6 +10,7 @@
 #include <QTest>
 #include <QThread>
 
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <fcntl.h>
@@ -266,7 +267,8 @@ private slots:
         QCOMPARE(notifier.events.size(), 1);
         const QString message = notifier.events[0];
         QVERIFY2(message.contains(files.temporaryCopy), qPrintable(message));
-        QVERIFY2(message.contains(QStringLiteral("large"), Qt::CaseInsensitive), qPrintable(message));
+        // The system's own words for the refusal, in the language the system speaks.
+        QVERIFY2(message.contains(qt_error_string(EFBIG)), qPrintable(message));
         QCOMPARE(entries(*dir), QStringList({"lariton"}));
         QCOMPARE(readFile(files.mainFile), mainImage);
         QVERIFY(process.started.isEmpty());
