@@ -164,6 +164,28 @@ private slots:
         QCOMPARE(QDir(here.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), before);
     }
 
+    void makeCopyNeedsExactlyTwoArguments_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::newRow("none") << 0;
+        QTest::newRow("only the settings") << 1;
+        QTest::newRow("one too many") << 3;
+    }
+
+    void makeCopyNeedsExactlyTwoArguments()
+    {
+        QFETCH(int, count);
+        QTemporaryDir here;
+        const QString out = here.filePath("copy");
+        const QStringList given = {writeSettings("two.txt", "earn=a.ru\n"), out, here.filePath("extra")};
+
+        const Run r = run(exe, QStringList{"--make-copy"} + given.mid(0, count));
+        QCOMPARE(r.exitCode, 2);
+        QCOMPARE(r.out, QString());
+        QCOMPARE(r.err, QString("--make-copy ждёт два аргумента: файл настроек и путь копии.\n"));
+        QCOMPARE(QDir(here.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+    }
+
     void failedCopyKeepsAnExistingOutput()
     {
         const QString out = dir.filePath("existing");
