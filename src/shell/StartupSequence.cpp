@@ -50,7 +50,7 @@ StartupOutcome StartupSequence::run(const StartupEnvironment &environment)
 {
     const StartRole role = decideStartRole(environment.executableBaseName, environment.arguments);
 
-    if (!environment.executableBaseName.startsWith(QLatin1Char('_')))
+    if (role != StartRole::TempCopy)
         m_windows.showSplash();
     showStartupProgress(m_progress, 10);
     registerSettingKeys(m_data.tables.MyLink);

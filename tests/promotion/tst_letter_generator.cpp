@@ -1,4 +1,5 @@
 #include "EventLog.h"
+#include "TestFiles.h"
 #include "LetterFixture.h"
 
 #include "Cp1251.h"
@@ -18,13 +19,6 @@ LetterFields sampleFields()
             QStringLiteral("ivan@mail.example")};
 }
 
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return file.readAll();
-}
 
 LetterGenerator::TemplateSource fixtureSource()
 {
@@ -66,7 +60,7 @@ void TestLetterGenerator::writesOpensAndConfirmsInOrder()
 
     QVERIFY(generator.generate(sampleFields(), m_hide));
 
-    QCOMPARE(readAll(path), Cp1251::encode(fillLetter(letterFixture(), sampleFields())) + "\r\n");
+    QCOMPARE(readFile(path), Cp1251::encode(fillLetter(letterFixture(), sampleFields())) + "\r\n");
     QCOMPARE(m_log.events,
              (QStringList{QStringLiteral("<hide>"), QStringLiteral("open ") + path,
                           QStringLiteral("Письмо успешно сгенерировано. Теперь Вы его можете вставлять в "
@@ -88,7 +82,7 @@ void TestLetterGenerator::secondGenerationReplacesTheFirst()
 
     // Each generation starts from the unchanged template.
     QCOMPARE(templateReads, 2);
-    QCOMPARE(readAll(generator.letterPath()),
+    QCOMPARE(readFile(generator.letterPath()),
              Cp1251::encode(fillLetter(letterFixture(), sampleFields())) + "\r\n");
     QCOMPARE(m_log.events.count(QStringLiteral("<beep>")), 2);
 }
@@ -139,7 +133,7 @@ void TestLetterGenerator::unencodableCharactersAreReported()
 
     QVERIFY(generator.generate(fields, m_hide));
 
-    const QByteArray written = readAll(generator.letterPath());
+    const QByteArray written = readFile(generator.letterPath());
     QVERIFY(written.endsWith(Cp1251::encode(QStringLiteral("Иван ? ? ? ?")) + "\r\n"));
     // The confirmation and beep as always, then what was replaced.
     QCOMPARE(m_log.events.size(), 5);

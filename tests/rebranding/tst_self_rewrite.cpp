@@ -2,6 +2,7 @@
 #include "SelfRewrite.h"
 #include "RecordingNotifier.h"
 #include "RecordingProcessControl.h"
+#include "TestFiles.h"
 #include "TestSettings.h"
 
 #include <QDir>
@@ -33,19 +34,11 @@ QByteArray image(qsizetype size, char seed)
     return bytes;
 }
 
-void writeFile(const QString &path, const QByteArray &bytes, QFileDevice::Permissions permissions = kExecutable)
+// A program file: written, then given the permissions of one.
+void writeProgram(const QString &path, const QByteArray &bytes, QFileDevice::Permissions permissions = kExecutable)
 {
-    QFile f(path);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(bytes) != bytes.size())
-        qFatal("cannot write fixture %s", qPrintable(path));
-    f.close();
-    f.setPermissions(permissions);
-}
-
-QByteArray readFile(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    writeFile(path, bytes);
+    QFile::setPermissions(path, permissions);
 }
 
 // The settings a file's block carries, or an empty table when it has none.
@@ -146,7 +139,7 @@ private slots:
 
     void deleteCounterpartRemovesTheFileOrFindsItGone()
     {
-        writeFile(files.temporaryCopy, tempImage);
+        writeProgram(files.temporaryCopy, tempImage);
         QVERIFY(deleteCounterpart(files.temporaryCopy, impatient));
         QVERIFY(!QFile::exists(files.temporaryCopy));
         QVERIFY(deleteCounterpart(files.temporaryCopy, impatient));
@@ -161,7 +154,7 @@ private slots:
         QThread *release = QThread::create([this] {
             QThread::msleep(300);
             const QString ready = files.mainFile + QStringLiteral(".ready");
-            writeFile(ready, mainImage);
+            writeProgram(ready, mainImage);
             if (renameat2(AT_FDCWD, QFile::encodeName(ready).constData(), AT_FDCWD,
                           QFile::encodeName(files.mainFile).constData(), RENAME_EXCHANGE) != 0)
                 qFatal("cannot swap the folder for a file");
@@ -184,8 +177,8 @@ private slots:
 
     void writeRebrandedCopyHandsOverToTheTemporaryCopy()
     {
-        writeFile(files.mainFile, mainImage);
-        writeFile(files.temporaryCopy, "left from an earlier attempt", QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        writeProgram(files.mainFile, mainImage);
+        writeProgram(files.temporaryCopy, "left from an earlier attempt", QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         SettingsTables tables = rebrandedTables();
         const ProjectSettings before = tables.MyLink;
         RecordingProcessControl process;
@@ -218,7 +211,7 @@ private slots:
     {
         QFETCH(QString, key);
         QFETCH(QString, value);
-        writeFile(files.mainFile, mainImage);
+        writeProgram(files.mainFile, mainImage);
         SettingsTables tables = rebrandedTables();
         setSetting(tables.MyLinkNew, key, value);
         RecordingProcessControl process;
@@ -236,7 +229,7 @@ private slots:
 
     void writeRebrandedCopyReportsAFolderInTheWay()
     {
-        writeFile(files.mainFile, mainImage);
+        writeProgram(files.mainFile, mainImage);
         blockWithFolder(files.temporaryCopy);
         SettingsTables tables = rebrandedTables();
         RecordingProcessControl process;
@@ -255,7 +248,7 @@ private slots:
 
     void writeRebrandedCopyRemovesAPartlyWrittenCopy()
     {
-        writeFile(files.mainFile, mainImage);
+        writeProgram(files.mainFile, mainImage);
         SettingsTables tables = rebrandedTables();
         RecordingProcessControl process;
         RecordingNotifier notifier;
@@ -277,7 +270,7 @@ private slots:
 
     void writeRebrandedCopyRemovesACopyThatCannotStart()
     {
-        writeFile(files.mainFile, mainImage);
+        writeProgram(files.mainFile, mainImage);
         SettingsTables tables = rebrandedTables();
         RecordingProcessControl process;
         process.refusal = QStringLiteral("no such program");
@@ -305,8 +298,8 @@ private slots:
     {
         QFETCH(bool, mainPresent);
         if (mainPresent)
-            writeFile(files.mainFile, mainImage, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-        writeFile(files.temporaryCopy, tempImage);
+            writeProgram(files.mainFile, mainImage, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        writeProgram(files.temporaryCopy, tempImage);
         RecordingProcessControl process;
         RecordingNotifier notifier;
 
@@ -326,7 +319,7 @@ private slots:
     void finishTempCopyGivesUpOnAMainFileThatWillNotGo()
     {
         blockWithFolder(files.mainFile);
-        writeFile(files.temporaryCopy, tempImage);
+        writeProgram(files.temporaryCopy, tempImage);
         RecordingProcessControl process;
         RecordingNotifier notifier;
 
@@ -350,9 +343,9 @@ private slots:
     void rebrandedFirstStartRemovesTheTemporaryCopy()
     {
         QFETCH(bool, temporaryCopyPresent);
-        writeFile(files.mainFile, tempImage);
+        writeProgram(files.mainFile, tempImage);
         if (temporaryCopyPresent)
-            writeFile(files.temporaryCopy, tempImage);
+            writeProgram(files.temporaryCopy, tempImage);
         RecordingProcessControl process;
         RecordingNotifier notifier;
 
@@ -365,7 +358,7 @@ private slots:
 
     void rebrandedFirstStartEndsWhenTheTemporaryCopyWillNotGo()
     {
-        writeFile(files.mainFile, tempImage);
+        writeProgram(files.mainFile, tempImage);
         blockWithFolder(files.temporaryCopy);
         RecordingProcessControl process;
         RecordingNotifier notifier;

@@ -5,15 +5,13 @@
 #include "WizardPageHooks.h"
 #include "BannerControl.h"
 #include "SectionWindows.h"
+#include "EventLog.h"
 
 #include <QMap>
 #include <QStringList>
 
 // Stand-ins for the main window's parts that write what happens to them into one log,
 // so the order across parts shows.
-struct EventLog {
-    QStringList events;
-};
 
 class RecordingDisplay final : public DocumentDisplay {
 public:

@@ -1,3 +1,4 @@
+#include "TestFiles.h"
 #include "TestSettings.h"
 
 #include <QFile>
@@ -31,11 +32,6 @@ QString printed(const ProjectSettings &s)
     return text;
 }
 
-QByteArray readAll(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 } // namespace
 
@@ -48,17 +44,14 @@ class CommandLineTest : public QObject {
     QString writeSettings(const QString &name, const QByteArray &content)
     {
         const QString path = dir.filePath(name);
-        QFile f(path);
-        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            qFatal("cannot write settings file");
-        f.write(content);
+        writeFile(path, content);
         return path;
     }
 
 private slots:
     void builtProgramCarriesNoMarker()
     {
-        const QByteArray image = readAll(exe);
+        const QByteArray image = readFile(exe);
         QVERIFY(image.size() > 10000);
         QVERIFY(!image.contains(QByteArray("INFA") + '>'));
     }
@@ -194,18 +187,18 @@ private slots:
         f.write("previous");
         f.close();
         QCOMPARE(run(exe, {"--make-copy", writeSettings("bad.txt", "nokey=1\n"), out}).exitCode, 2);
-        QCOMPARE(readAll(out), QByteArray("previous"));
+        QCOMPARE(readFile(out), QByteArray("previous"));
     }
 
     void copyOverTheRunningProgramIsRefused()
     {
         const QString own = dir.filePath("self");
         QVERIFY(QFile::copy(exe, own));
-        const QByteArray before = readAll(own);
+        const QByteArray before = readFile(own);
         const Run r = run(own, {"--make-copy", writeSettings("self.txt", "earn=x.ru\n"), own});
         QCOMPARE(r.exitCode, 2);
         QVERIFY(!r.err.isEmpty());
-        QCOMPARE(readAll(own), before);
+        QCOMPARE(readFile(own), before);
     }
 };
 

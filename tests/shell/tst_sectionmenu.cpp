@@ -65,7 +65,7 @@ private:
 private slots:
     void init()
     {
-        log = {};
+        log.events.clear();
         display = std::make_unique<RecordingDisplay>(log);
         banner = std::make_unique<RecordingBanner>(log);
         letter = std::make_unique<RecordingLetterWindow>(log);

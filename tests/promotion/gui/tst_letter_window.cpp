@@ -1,4 +1,5 @@
 #include "EventLog.h"
+#include "TestFiles.h"
 #include "LetterFixture.h"
 #include "TestSettings.h"
 
@@ -17,13 +18,6 @@
 
 namespace {
 
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return file.readAll();
-}
 
 } // namespace
 
@@ -146,7 +140,7 @@ void TestLetterWindow::generateWithBoxesAsLoaded()
     QTest::mouseClick(m_window->findChild<QPushButton *>(QStringLiteral("Command2")), Qt::LeftButton);
 
     const QString path = m_dir.path() + QStringLiteral("/email.txt");
-    QCOMPARE(readAll(path), Cp1251::encode(QStringLiteral("Уважаемый пользователь Интернета!\r\n"
+    QCOMPARE(readFile(path), Cp1251::encode(QStringLiteral("Уважаемый пользователь Интернета!\r\n"
                                                           "Скачайте программу: http://dl.example/p.zip\r\n"
                                                           "Подробности: http://site.example\r\n"
                                                           "Ещё раз ссылка: http://dl.example/p.zip\r\n"
@@ -169,7 +163,7 @@ void TestLetterWindow::generateWithTypedText()
     box(QStringLiteral("Text6"))->setText(QStringLiteral("@Obrach@"));
     QTest::mouseClick(m_window->findChild<QPushButton *>(QStringLiteral("Command2")), Qt::LeftButton);
 
-    const QString letter = Cp1251::decode(readAll(m_dir.filePath(QStringLiteral("email.txt"))));
+    const QString letter = Cp1251::decode(readFile(m_dir.filePath(QStringLiteral("email.txt"))));
     QVERIFY2(letter.startsWith(QStringLiteral("Hello,  friend!\r\n")), qPrintable(letter));
     QVERIFY2(letter.contains(QStringLiteral("Пишите: @Obrach@\r\n")), qPrintable(letter));
     QVERIFY2(letter.endsWith(QStringLiteral("\r\nhttp://site.example\r\n")), qPrintable(letter));

@@ -115,7 +115,7 @@ private slots:
 
     void init()
     {
-        log = {};
+        log.events.clear();
         hooks = std::make_unique<RecordingWizardHooks>(log);
         opener.opened.clear();
         notifier.events.clear();
