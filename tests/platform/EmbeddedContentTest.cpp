@@ -223,16 +223,22 @@ void EmbeddedContentTest::pagesRunNoScript()
 
     const ParsedPage parsed(page);
     QVERIFY(parsed.elements().size() > 10);
-    for (const auto &e : parsed.elements()) {
+    for (const auto &e : parsed.elements())
         QVERIFY2(e.name != QLatin1String("script"), "script element");
-        for (auto it = e.attributes.cbegin(); it != e.attributes.cend(); ++it) {
-            QVERIFY2(!it.key().startsWith(QLatin1String("on")), qPrintable("event handler " + it.key()));
-            QString value = it.value().trimmed().toLower();
-            value.remove(QRegularExpression(QStringLiteral("\\s")));
-            QVERIFY2(!value.startsWith(QLatin1String("javascript:")) && !value.startsWith(QLatin1String("vbscript:")),
-                     qPrintable("script address in " + it.key()));
-        }
+    // Every attribute of every element, as the page view gets the document.
+    static const QRegularExpression attribute(QStringLiteral("\\s([A-Za-z_:][-A-Za-z0-9_:.]*)=\"([^\"]*)\""));
+    const QString served = parsed.serialised();
+    int attributes = 0;
+    for (const auto &m : attribute.globalMatch(served)) {
+        ++attributes;
+        const QString attributeName = m.captured(1).toLower();
+        QVERIFY2(!attributeName.startsWith(QLatin1String("on")), qPrintable("event handler " + attributeName));
+        QString value = m.captured(2).trimmed().toLower();
+        value.remove(QRegularExpression(QStringLiteral("\\s")));
+        QVERIFY2(!value.startsWith(QLatin1String("javascript:")) && !value.startsWith(QLatin1String("vbscript:")),
+                 qPrintable("script address in " + attributeName));
     }
+    QVERIFY(attributes > 0);
 }
 
 void EmbeddedContentTest::wizardPageHasTheFieldsInOrder()
@@ -261,7 +267,7 @@ void EmbeddedContentTest::wizardPageHasTheFieldsInOrder()
     const PageElement &button = *buttons.first();
     QCOMPARE(button.name, QStringLiteral("button"));
     QCOMPARE(button.text, QStringLiteral("ПЕРЕПРОГРАММИРОВАТЬ!"));
-    QCOMPARE(button.childElements, 0);  // a click on the caption lands on the button itself
+    QVERIFY(!button.hasChildElements());  // a click on the caption lands on the button itself
     const auto position = [&page](const PageElement *e) { return e - page.elements().constData(); };
     QVERIFY(position(&button) > position(page.named(QStringLiteral("input")).last()));
 
@@ -298,7 +304,7 @@ void EmbeddedContentTest::sponsorPageHasTheLinksTheClicksNeed()
     for (const auto *link : allPost) {
         QCOMPARE(link->name, QStringLiteral("a"));
         QCOMPARE(link->text, QStringLiteral("Регистрация у всех сразу!!"));
-        QCOMPARE(link->childElements, 0);
+        QVERIFY(!link->hasChildElements());
     }
     const auto around = page.withId(QStringLiteral("AllPostSpon0"));
     QCOMPARE(around.size(), 1);
@@ -309,13 +315,13 @@ void EmbeddedContentTest::sponsorPageHasTheLinksTheClicksNeed()
     QCOMPARE(all.size(), 1);
     QCOMPARE(all[0]->name, QStringLiteral("a"));
     QCOMPARE(all[0]->text, QStringLiteral(">>>Регистрация у всех сразу!!<<<"));
-    QCOMPARE(all[0]->childElements, 0);
+    QVERIFY(!all[0]->hasChildElements());
 }
 
 void EmbeddedContentTest::siteTemplateKeepsWhatTheConstructorAddresses()
 {
     const QString html = text(QStringLiteral("MYFILE.HTM"));
-    const ParsedPage page(html);
+    const ParsedPage page(html, ParsedPage::Reading::AsDocument);
     const auto &all = page.elements();
     QVERIFY(all.size() > 10);
 
@@ -392,14 +398,15 @@ void EmbeddedContentTest::siteTemplateKeepsWhatTheConstructorAddresses()
         QVERIFY2(html.contains(QLatin1String(marker)), marker);
 
     // The written site's second page links the project's site by address and by name.
-    const ParsedPage about(text(QStringLiteral("ABOUT.HTM")));
+    const ParsedPage about(text(QStringLiteral("ABOUT.HTM")), ParsedPage::Reading::AsDocument);
     const auto aboutLinks = about.links();
     QVERIFY(std::any_of(aboutLinks.begin(), aboutLinks.end(), [](const PageElement *a) {
         return a->attribute("href") == QLatin1String("http://%EARN%") && a->text == QLatin1String("%EARN%");
     }));
 
     // The constructor's help covers every numbered item of its panes.
-    const QString help = ParsedPage(text(QStringLiteral("SHELP.HTM"))).elements().first().text;
+    const QString help =
+        ParsedPage(text(QStringLiteral("SHELP.HTM")), ParsedPage::Reading::AsDocument).elements().first().text;
     QVERIFY(help.contains(QStringLiteral("ПОМОЩЬ ПО СОЗДАНИЮ САЙТОВ")));
     QVERIFY(help.contains(QStringLiteral("1. Заголовок сайта")));
     QVERIFY(help.contains(QStringLiteral("8. Компиляция (создание) сайта")));

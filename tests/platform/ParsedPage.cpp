@@ -1,52 +1,28 @@
 #include "ParsedPage.h"
 
-#include <libxml/HTMLparser.h>
-#include <libxml/tree.h>
-
-#include <memory>
+#include <QRegularExpression>
 
 namespace {
 
-QString fromXml(const xmlChar *text)
+// The model serialises every element with a start tag and escapes "<" in texts and
+// attribute values, so the start tags in an element's markup are the elements of its
+// subtree.
+int elementsIn(const QString &outerHtml)
 {
-    return QString::fromUtf8(reinterpret_cast<const char *>(text));
-}
-
-void collect(xmlNode *node, int parent, QList<PageElement> &out)
-{
-    for (; node; node = node->next) {
-        if (node->type != XML_ELEMENT_NODE)
-            continue;
-        PageElement element;
-        element.name = fromXml(node->name).toLower();
-        for (xmlAttr *a = node->properties; a; a = a->next) {
-            xmlChar *value = xmlNodeGetContent(reinterpret_cast<xmlNode *>(a));
-            element.attributes.insert(fromXml(a->name).toLower(), fromXml(value));
-            xmlFree(value);
-        }
-        xmlChar *text = xmlNodeGetContent(node);
-        element.text = fromXml(text);
-        xmlFree(text);
-        element.parent = parent;
-        if (parent >= 0)
-            ++out[parent].childElements;
-        out.append(element);
-        collect(node->children, static_cast<int>(out.size()) - 1, out);
-    }
+    static const QRegularExpression startTag(QStringLiteral("<[A-Za-z]"));
+    return static_cast<int>(outerHtml.count(startTag));
 }
 
 } // namespace
 
-ParsedPage::ParsedPage(const QString &html)
+ParsedPage::ParsedPage(const QString &html, Reading reading)
 {
-    const QByteArray utf8 = html.toUtf8();
-    // The text is already decoded; the page's own charset declaration must not re-decode it.
-    const int options = HTML_PARSE_NOERROR | HTML_PARSE_NOWARNING | HTML_PARSE_NONET | HTML_PARSE_IGNORE_ENC;
-    std::unique_ptr<xmlDoc, decltype(&xmlFreeDoc)> doc(
-        htmlReadMemory(utf8.constData(), static_cast<int>(utf8.size()), "page.htm", "UTF-8", options),
-        &xmlFreeDoc);
-    if (doc)
-        collect(xmlDocGetRootElement(doc.get()), -1, m_elements);
+    if (reading == Reading::AsBody)
+        m_document.setBodyInnerHtml(html);
+    else
+        m_document.setDocument(html);
+    for (const HtmlElement &element : m_document.all())
+        m_elements.append({element, element.tagName(), element.innerText(), elementsIn(element.outerHtml())});
 }
 
 QList<const PageElement *> ParsedPage::named(const QString &tag) const
@@ -62,7 +38,7 @@ QList<const PageElement *> ParsedPage::withId(const QString &id) const
 {
     QList<const PageElement *> found;
     for (const auto &e : m_elements)
-        if (e.attributes.contains(QStringLiteral("id")) && e.id() == id)
+        if (e.element.hasAttribute(QStringLiteral("id")) && e.id() == id)
             found.append(&e);
     return found;
 }
@@ -71,15 +47,14 @@ QList<const PageElement *> ParsedPage::links() const
 {
     QList<const PageElement *> found;
     for (const auto &e : m_elements)
-        if (e.name == QLatin1String("a") && e.attributes.contains(QStringLiteral("href")))
+        if (e.name == QLatin1String("a") && e.element.hasAttribute(QStringLiteral("href")))
             found.append(&e);
     return found;
 }
 
 bool ParsedPage::isInside(const PageElement &element, const PageElement &ancestor) const
 {
-    for (int i = element.parent; i >= 0; i = m_elements[i].parent)
-        if (&m_elements[i] == &ancestor)
-            return true;
-    return false;
+    const qsizetype at = &element - m_elements.constData();
+    const qsizetype from = &ancestor - m_elements.constData();
+    return at > from && at < from + ancestor.subtreeSize;
 }

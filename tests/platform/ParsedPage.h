@@ -1,27 +1,34 @@
 #pragma once
 
-#include <QHash>
+#include "HtmlDocument.h"
+
 #include <QList>
 #include <QString>
 
-// An HTML page read by libxml2's HTML parser, the parser the program's document model uses,
-// flattened into its elements in document order. Lets the tests ask what the program will find.
+// One element of a ParsedPage, in document order.
 struct PageElement {
-    QString name;                        // tag name, lower case
-    QHash<QString, QString> attributes;  // attribute names lower case, values as written
-    QString text;                        // all text inside the element
-    int parent = -1;                     // index in elements(), -1 for the root
-    int childElements = 0;
-
-    QString attribute(const QString &attributeName) const { return attributes.value(attributeName); }
-    QString id() const { return attribute(QStringLiteral("id")); }
+    HtmlElement element;
+    QString name;         // tag name, lower case
+    QString text;         // all text inside the element
+    int subtreeSize = 1;  // the element and every element inside it
+    QString attribute(const QString &attributeName) const { return element.attribute(attributeName); }
+    QString id() const { return element.id(); }
+    bool hasChildElements() const { return subtreeSize > 1; }
 };
 
+// A page read by the program's own document model, the way the program reads it: a
+// section's page as the page view's body, a template as a whole document. Lets the
+// tests ask what the program will find.
 class ParsedPage final {
 public:
-    explicit ParsedPage(const QString &html);
+    enum class Reading { AsBody, AsDocument };
+    explicit ParsedPage(const QString &html, Reading reading = Reading::AsBody);
+    ParsedPage(const ParsedPage &) = delete;
+    ParsedPage &operator=(const ParsedPage &) = delete;
 
     const QList<PageElement> &elements() const { return m_elements; }
+    // The document as the page view gets it.
+    QString serialised() const { return m_document.toHtml(); }
 
     QList<const PageElement *> named(const QString &tag) const;
     QList<const PageElement *> withId(const QString &id) const;  // exact, case-sensitive
@@ -29,5 +36,6 @@ public:
     bool isInside(const PageElement &element, const PageElement &ancestor) const;
 
 private:
+    HtmlDocument m_document;
     QList<PageElement> m_elements;
 };
