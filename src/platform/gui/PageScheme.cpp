@@ -20,11 +20,6 @@ QUrl pageUrl(quint64 loadNumber)
     return QUrl(QStringLiteral("%1://page/%2").arg(QLatin1String(kName)).arg(loadNumber));
 }
 
-bool isPageUrl(const QUrl &url)
-{
-    return url.scheme() == QLatin1String(kName) && url.host() == QLatin1String("page");
-}
-
 } // namespace PageScheme
 
 // Every program that has a page view gets the scheme before its QApplication exists.

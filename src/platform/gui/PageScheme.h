@@ -12,6 +12,5 @@ inline constexpr char kName[] = "lariton";
 void registerScheme();
 
 QUrl pageUrl(quint64 loadNumber);
-bool isPageUrl(const QUrl &url);
 
 } // namespace PageScheme

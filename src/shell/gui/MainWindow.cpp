@@ -114,11 +114,6 @@ QLineEdit *MainWindow::runningLineBox() const
     return m_runningLineBox;
 }
 
-void MainWindow::showBannerPicture(int n)
-{
-    m_bannerWidgets->showPicture(n);
-}
-
 void MainWindow::start(int x)
 {
     m_bannerController->start(x);

@@ -49,7 +49,6 @@ public:
     // Form_Activate: the page view is emptied.
     void emptyPageView();
     void sectionButtonClicked(int index); // But_Click
-    void showBannerPicture(int n); // ImageIni
 
     // Windows and hooks of the other parts of the program, as they come.
     void setLetterWindow(LetterWindowControl *window) { m_logic->setLetterWindow(window); }

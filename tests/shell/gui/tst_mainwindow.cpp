@@ -169,17 +169,6 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(mainWindow->pageView()->isDocumentShown(), 30000);
     }
 
-    void imageIni_showsOnePicture_andIgnoresOtherNumbers()
-    {
-        mainWindow->showBannerPicture(0);
-        QVERIFY(mainWindow->bannerPicture(0)->isVisible());
-        QVERIFY(!mainWindow->bannerPicture(2)->isVisible());
-        mainWindow->showBannerPicture(3);
-        mainWindow->showBannerPicture(-1);
-        QVERIFY(mainWindow->bannerPicture(0)->isVisible());
-        QVERIFY(!mainWindow->bannerPicture(1)->isVisible());
-    }
-
     void temporaryCopy_showsNeitherSplashNorMainWindow()
     {
         cleanup();
