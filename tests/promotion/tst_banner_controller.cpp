@@ -85,7 +85,7 @@ void TestBannerController::pictureClick_data()
 {
     QTest::addColumn<int>("index");
     QTest::addColumn<QStringList>("opened");
-    QTest::newRow("0: the fixed E-Gold link") << 0 << QStringList{kEGoldInfoLink};
+    QTest::newRow("0: the fixed E-Gold link") << 0 << QStringList{QStringLiteral("http://ru.wikipedia.org/wiki/E-gold")};
     QTest::newRow("1: surveysguide")
         << 1 << QStringList{QStringLiteral("http://surveysguide.ru/?ref=lariton")};
     QTest::newRow("2: partnerka") << 2 << QStringList{QStringLiteral("http://partnerki-katalog.ru")};
@@ -115,7 +115,7 @@ void TestBannerController::pictureLinkIsReadAtClickTime()
     banner.pictureClicked(1);
     QCOMPARE(m_opener.opened, (QStringList{QStringLiteral("http://new.example"),
                                            QStringLiteral("http://"), QStringLiteral("http://")}));
-    QVERIFY(kEGoldInfoLink.startsWith(QStringLiteral("http://")));
+    QCOMPARE(pictureLink(0, m_settings), QStringLiteral("http://ru.wikipedia.org/wiki/E-gold"));
 }
 
 void TestBannerController::lineIsShownAndHidden()

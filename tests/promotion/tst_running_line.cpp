@@ -83,7 +83,7 @@ void TestRunningLine::oneLineRunsThrough()
 
     // The box is visible and empty until the gap of 30 ticks has passed.
     QCOMPARE(line.isVisible(), true);
-    tickTimes(line, RunningLine::kGapTicks - 1);
+    tickTimes(line, 29);
     QCOMPARE(line.phase(), Phase::Idle);
     QCOMPARE(line.text(), QString());
     QCOMPARE(line.entryIndex(), 0);
@@ -103,7 +103,7 @@ void TestRunningLine::oneLineRunsThrough()
     QCOMPARE(line.leadingBlanks(), 0);
 
     // It stands for 99 ticks; the 100th ends the hold and moves it at once.
-    tickTimes(line, RunningLine::kHoldTicks - 1);
+    tickTimes(line, 99);
     QCOMPARE(line.phase(), Phase::Hold);
     QCOMPARE(line.text(), shownWhileHolding);
     line.tick();
@@ -122,16 +122,16 @@ void TestRunningLine::scrollingInShowsOneCharacterLessPerTick()
     const QString text = QStringLiteral("РЕКЛАМА");
     const AdList ads{{text, QString()}};
     RunningLine line(ads);
-    tickTimes(line, RunningLine::kGapTicks - 1);
+    tickTimes(line, 29);
 
-    const QString full = QString(RunningLine::kColumns, QLatin1Char(' ')) + text;
+    const QString full = QString(42, QLatin1Char(' ')) + text;
     int dropped = 0;
     do {
         line.tick();
         ++dropped;
         QCOMPARE(line.text(), full.mid(dropped));
         QVERIFY(line.isVisible());
-        QVERIFY2(dropped <= RunningLine::kColumns, "the line never came to a stand");
+        QVERIFY2(dropped <= 42, "the line never came to a stand");
     } while (line.phase() != Phase::Hold);
     // (42 - 7) / 2 = 17.5, so 17 blanks stand before the text and 18 after it.
     QCOMPARE(line.text(), QString(17, QLatin1Char(' ')) + text);
@@ -143,14 +143,14 @@ void TestRunningLine::oneEntryRepeatsAfterTheGap()
 {
     const AdList ads{{QStringLiteral("ОДНА СТРОКА"), QStringLiteral("one.example")}};
     RunningLine line(ads);
-    tickTimes(line, RunningLine::kGapTicks);
+    tickTimes(line, 30);
     ticksUntilPhaseLeaves(line, Phase::ScrollIn);
     ticksUntilPhaseLeaves(line, Phase::Hold);
     ticksUntilPhaseLeaves(line, Phase::ScrollOut);
     QCOMPARE(line.phase(), Phase::Idle);
 
     // Hidden for 29 ticks; the 30th starts the same entry again.
-    for (int i = 1; i < RunningLine::kGapTicks; ++i) {
+    for (int i = 1; i < 30; ++i) {
         line.tick();
         QCOMPARE(line.phase(), Phase::Idle);
         QCOMPARE(line.isVisible(), false);

@@ -91,7 +91,7 @@ void TestBannerWidgets::clicksReachTheController_data()
 {
     QTest::addColumn<int>("target"); // 0 to 2 a picture, 3 the line
     QTest::addColumn<QStringList>("opened");
-    QTest::newRow("picture 0") << 0 << QStringList{kEGoldInfoLink};
+    QTest::newRow("picture 0") << 0 << QStringList{QStringLiteral("http://ru.wikipedia.org/wiki/E-gold")};
     QTest::newRow("picture 1") << 1 << QStringList{QStringLiteral("http://surveysguide.ru/?ref=lariton")};
     QTest::newRow("picture 2") << 2 << QStringList{QStringLiteral("http://partnerki-katalog.ru")};
     QTest::newRow("line before the first ad") << 3 << QStringList{QStringLiteral("http://")};

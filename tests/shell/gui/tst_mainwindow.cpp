@@ -11,7 +11,6 @@
 #include "MainWindow.h"
 #include "MenuButton.h"
 #include "ProgramData.h"
-#include "SectionButtons.h"
 #include "SplashScreen.h"
 #include "Twips.h"
 #include "PageViewDriver.h"
@@ -143,15 +142,37 @@ private slots:
         QCOMPARE(mainWindow->windowTitle(), QString("Проект Ларитон. Версия 5.0.1."));
         QCOMPARE(mainWindow->size(), QSize(825, 535));
 
-        for (const SectionButton &button : SectionButtons::all()) {
+        // Index, caption, top, width and height in twips, face colour.
+        const QColor yellow(255, 255, 0);
+        const struct {
+            int index;
+            const char *caption;
+            int top, width, height;
+            QColor colour;
+        } buttons[] = {
+            {1, "О  проекте", 150, 1335, 435, yellow},
+            {2, "О WebMoney", 1200, 1335, 320, yellow},
+            {3, "Заработать", 1560, 1335, 320, yellow},
+            {4, "Что дальше", 1920, 1335, 320, yellow},
+            {5, "Бонусы!", 2280, 1335, 320, yellow},
+            {6, "Свой сайт", 2880, 1335, 320, yellow},
+            {7, "Создать сайт!", 3240, 1335, 320, yellow},
+            {8, "Создать EMail", 3600, 1335, 320, yellow},
+            {9, "САР", 3960, 1335, 320, yellow},
+            {11, "Софт", 4320, 1335, 320, yellow},
+            {12, "Вопросы?", 5295, 1335, 320, yellow},
+            {14, "Полезности", 5640, 1335, 320, yellow},
+            {16, "Перепрограммировать", 6000, 1935, 435, QColor(0, 192, 0)},
+            {13, "Выключить баннер>>", 6600, 1935, 320, yellow},
+            {15, "Всё о проекте на lariton-project.ru", 6960, 1935, 915, QColor(192, 255, 192)},
+        };
+        for (const auto &button : buttons) {
             const MenuButton *widget = mainWindow->sectionButton(button.index);
             QVERIFY(widget);
             QCOMPARE(widget->geometry(), Twips::rect(80, button.top, button.width, button.height));
-            QCOMPARE(widget->faceColour(), QColor(button.colour.red, button.colour.green, button.colour.blue));
-            if (button.index != 15)
-                QCOMPARE(widget->caption(), button.caption);
+            QCOMPARE(widget->faceColour(), button.colour);
+            QCOMPARE(widget->caption(), QString::fromUtf8(button.caption));
         }
-        QCOMPARE(mainWindow->sectionButton(15)->caption(), "Всё о проекте на " + lookupSetting(defaultProjectSettings(), "earn"));
         QVERIFY(!mainWindow->sectionButton(10));
 
         QCOMPARE(mainWindow->pageFrame()->geometry(), Twips::rect(1560, 0, 10695, 5895));
