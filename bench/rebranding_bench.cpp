@@ -5,10 +5,10 @@
 // Usage, on an X display (the windows are watched through it):
 //   xvfb-run -a -s "-screen 0 1280x1024x24" bench_rebranding [runs, default 7]
 
-#include "X11Windows.h"
 #include "ProgramFolder.h"
 #include "WebEngineTestMain.h"
 #include "WizardDriver.h"
+#include "X11Windows.h"
 
 #include <QElapsedTimer>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ResourceStore.h"
 #include "Placeholders.h"
+#include "ResourceStore.h"
 #include "TestSettings.h"
 
 #include <QCoreApplication>

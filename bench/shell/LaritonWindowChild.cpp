@@ -5,15 +5,15 @@
 #include "BenchChild.h"
 
 #include "ExecutableFile.h"
-#include "UserNotifier.h"
-#include "PageView.h"
 #include "LinkOpener.h"
-#include "RebrandingStarts.h"
 #include "MainWindow.h"
 #include "MenuButton.h"
+#include "PageView.h"
 #include "ProgramData.h"
+#include "RebrandingStarts.h"
 #include "SplashScreen.h"
 #include "StartupSplash.h"
+#include "UserNotifier.h"
 
 #include <QApplication>
 #include <QTemporaryDir>

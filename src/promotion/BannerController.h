@@ -1,11 +1,11 @@
 #pragma once
 
+#include "AdLines.h"
 #include "BannerView.h"
 #include "LinkOpener.h"
 #include "PictureRotation.h"
-#include "RunningLine.h"
-#include "AdLines.h"
 #include "ProjectSettings.h"
+#include "RunningLine.h"
 
 #include <QObject>
 #include <QTimer>

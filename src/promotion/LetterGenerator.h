@@ -1,8 +1,8 @@
 #pragma once
 
-#include "UserNotifier.h"
 #include "LetterTemplate.h"
 #include "LinkOpener.h"
+#include "UserNotifier.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 #include "ConfiguredCopy.h"
 
-#include "FileCopy.h"
 #include "ConfigBlockFile.h"
+#include "FileCopy.h"
 #include "SettingsValidation.h"
 
 #include <QDir>

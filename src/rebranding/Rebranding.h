@@ -2,9 +2,9 @@
 
 #include "HtmlDocument.h"
 #include "ProcessControl.h"
-#include "UserNotifier.h"
 #include "RebrandingFiles.h"
 #include "SettingsTables.h"
+#include "UserNotifier.h"
 #include "WizardPageHooks.h"
 
 // The rebranding page: its fields show the current settings, and its start button

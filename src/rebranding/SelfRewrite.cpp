@@ -1,7 +1,7 @@
 #include "SelfRewrite.h"
 
-#include "FileCopy.h"
 #include "ConfiguredCopy.h"
+#include "FileCopy.h"
 #include "SettingsValidation.h"
 
 #include <QCoreApplication>

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "ProcessControl.h"
-#include "UserNotifier.h"
 #include "CounterpartDeletion.h"
+#include "ProcessControl.h"
 #include "RebrandingFiles.h"
 #include "SettingsTables.h"
+#include "UserNotifier.h"
 
 // The rebranding hands over through three processes, each learning its role from its
 // own name and command line:

@@ -1,7 +1,7 @@
 #include "SettingsValidation.h"
 
-#include "Cp1251.h"
 #include "ConfigBlock.h"
+#include "Cp1251.h"
 
 std::optional<QString> checkStorableValue(const QString &key, const QString &value)
 {

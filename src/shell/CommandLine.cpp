@@ -1,7 +1,7 @@
 #include "CommandLine.h"
 
-#include "ExecutableFile.h"
 #include "ConfiguredCopy.h"
+#include "ExecutableFile.h"
 #include "ProjectStartup.h"
 #include "SettingsAssignments.h"
 

@@ -1,9 +1,9 @@
 #include "DocumentClicks.h"
 
 #include "LinkOpener.h"
+#include "PageArea.h"
 #include "ProjectSettings.h"
 #include "WizardPageHooks.h"
-#include "PageArea.h"
 
 namespace {
 

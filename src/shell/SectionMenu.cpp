@@ -1,12 +1,12 @@
 #include "SectionMenu.h"
 
-#include "UserNotifier.h"
+#include "BannerControl.h"
 #include "LinkOpener.h"
 #include "ProjectSettings.h"
-#include "BannerControl.h"
 #include "SectionButtons.h"
 #include "SectionPages.h"
 #include "SectionWindows.h"
+#include "UserNotifier.h"
 
 SectionMenu::SectionMenu(SectionPages &pages, const ProjectSettings &settings, LinkOpener &opener,
                          UserNotifier &notifier, BannerControl &banner, SectionButtonCaptions &captions)

@@ -1,12 +1,12 @@
 #include "SectionPages.h"
 
 #include "Cp1251.h"
-#include "UserNotifier.h"
-#include "Placeholders.h"
-#include "WizardPageHooks.h"
 #include "CurrentPageFile.h"
 #include "PageArea.h"
+#include "Placeholders.h"
 #include "SectionButtons.h"
+#include "UserNotifier.h"
+#include "WizardPageHooks.h"
 
 SectionPages::SectionPages(const ProjectSettings &settings, PageArea &area, CurrentPageFile &currentPage,
                            UserNotifier &notifier, PageLoader loader)

@@ -1,12 +1,12 @@
 #include "StartupSequence.h"
 
-#include "UserNotifier.h"
+#include "BannerControl.h"
+#include "ProgramData.h"
 #include "ProjectStartup.h"
 #include "RebrandingStarts.h"
 #include "StartRole.h"
 #include "StartupProgress.h"
-#include "BannerControl.h"
-#include "ProgramData.h"
+#include "UserNotifier.h"
 
 #include <QRandomGenerator>
 

@@ -5,8 +5,8 @@
 #include "ParsedPage.h"
 
 #include "Cp1251.h"
-#include "ResourceStore.h"
 #include "ProjectSettings.h"
+#include "ResourceStore.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "EventLog.h"
-#include "TestFiles.h"
 #include "LetterFixture.h"
+#include "TestFiles.h"
 
 #include "Cp1251.h"
 #include "LetterGenerator.h"

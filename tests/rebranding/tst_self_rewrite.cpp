@@ -1,7 +1,7 @@
 #include "ConfigBlockFile.h"
-#include "SelfRewrite.h"
 #include "RecordingNotifier.h"
 #include "RecordingProcessControl.h"
+#include "SelfRewrite.h"
 #include "TestFiles.h"
 #include "TestSettings.h"
 

@@ -1,9 +1,9 @@
-#include "ResourceStore.h"
 #include "Placeholders.h"
 #include "Rebranding.h"
-#include "WizardFields.h"
 #include "RecordingProcessControl.h"
+#include "ResourceStore.h"
 #include "TestSettings.h"
+#include "WizardFields.h"
 
 #include <QFile>
 #include <QTemporaryDir>

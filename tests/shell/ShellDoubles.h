@@ -1,11 +1,11 @@
 #pragma once
 
-#include "DocumentDisplay.h"
-#include "HtmlDocument.h"
-#include "WizardPageHooks.h"
 #include "BannerControl.h"
-#include "SectionWindows.h"
+#include "DocumentDisplay.h"
 #include "EventLog.h"
+#include "HtmlDocument.h"
+#include "SectionWindows.h"
+#include "WizardPageHooks.h"
 
 #include <QMap>
 #include <QStringList>

@@ -2,8 +2,8 @@
 #include "ShellDoubles.h"
 
 #include "Cp1251.h"
-#include "ProjectSettings.h"
 #include "MainWindowLogic.h"
+#include "ProjectSettings.h"
 #include "RecordingLinkOpener.h"
 #include "RecordingNotifier.h"
 #include "TestSettings.h"

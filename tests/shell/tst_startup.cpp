@@ -1,12 +1,12 @@
-#include "UserNotifier.h"
+#include "BannerControl.h"
 #include "ConfigBlock.h"
 #include "ConfiguredCopy.h"
+#include "ProgramData.h"
 #include "RebrandingStarts.h"
 #include "StartupProgress.h"
-#include "BannerControl.h"
-#include "ProgramData.h"
 #include "StartupSequence.h"
 #include "TestSettings.h"
+#include "UserNotifier.h"
 
 #include <QFile>
 #include <QSet>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "UserNotifier.h"
 #include "LinkOpener.h"
+#include "UserNotifier.h"
 
 #include <QStringList>
 

@@ -5,19 +5,19 @@
 // copy and the rebranded program it starts are the real program, as separate processes.
 // Users link lariton_shell and lariton_resources.
 
-#include "ProcessControl.h"
-#include "ResourceStore.h"
-#include "PageView.h"
-#include "Rebranding.h"
-#include "SelfRewriteStarts.h"
 #include "MainWindow.h"
 #include "MenuButton.h"
-#include "ProgramData.h"
-#include "SplashScreen.h"
+#include "PageView.h"
 #include "PageViewDriver.h"
+#include "ProcessControl.h"
+#include "ProgramData.h"
+#include "Rebranding.h"
 #include "RecordingLinkOpener.h"
 #include "RecordingNotifier.h"
 #include "RecordingProcessControl.h"
+#include "ResourceStore.h"
+#include "SelfRewriteStarts.h"
+#include "SplashScreen.h"
 
 #include <QElapsedTimer>
 #include <QTemporaryDir>

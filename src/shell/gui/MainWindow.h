@@ -1,7 +1,7 @@
 #pragma once
 
-#include "HtmlDocument.h"
 #include "BannerControl.h"
+#include "HtmlDocument.h"
 #include "MainWindowLogic.h"
 #include "SectionWindows.h"
 #include "StartupSequence.h"

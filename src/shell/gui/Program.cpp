@@ -1,18 +1,18 @@
 #include "Program.h"
 
-#include "ExecutableFile.h"
-#include "MessageLogNotifier.h"
-#include "ResourceStore.h"
 #include "DesktopLinkOpener.h"
-#include "MessageBoxNotifier.h"
-#include "ProcessControl.h"
-#include "Rebranding.h"
-#include "SelfRewriteStarts.h"
-#include "StartRole.h"
+#include "ExecutableFile.h"
 #include "LetterWindowOnDemand.h"
 #include "MainWindow.h"
+#include "MessageBoxNotifier.h"
+#include "MessageLogNotifier.h"
+#include "ProcessControl.h"
 #include "ProgramData.h"
+#include "Rebranding.h"
+#include "ResourceStore.h"
+#include "SelfRewriteStarts.h"
 #include "SplashScreen.h"
+#include "StartRole.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "StartupSplash.h"
 #include "SplashWindow.h"
+#include "StartupSplash.h"
 
 #include <QPointer>
 
