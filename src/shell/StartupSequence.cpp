@@ -69,10 +69,10 @@ StartupOutcome StartupSequence::run(const StartupEnvironment &environment)
 
     m_data.adList = parseAdLines(m_data.tables.MyLink);
     m_windows.setCaption(mainCaption());
-    const int X = startPicture(m_random());
+    const int firstPicture = startPicture(m_random());
     showStartupProgress(m_progress, 70);
     showStartupProgress(m_progress, 80);
-    m_banner.start(X);
+    m_banner.start(firstPicture);
     showStartupProgress(m_progress, 100);
     m_windows.showMainWindow();
     m_windows.hideSplash();

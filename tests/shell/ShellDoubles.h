@@ -36,14 +36,14 @@ public:
     explicit RecordingBanner(EventLog &log) : m_log(log) {}
     void start(int x) override
     {
-        X = x;
-        reclama = true;
+        picture = x;
+        rotating = true;
         m_log.events << QStringLiteral("banner start %1").arg(x);
     }
-    bool isRotating() const override { return reclama; }
-    void setRotating(bool on) override { reclama = on; }
-    int X = -1;
-    bool reclama = false;
+    bool isRotating() const override { return rotating; }
+    void setRotating(bool on) override { rotating = on; }
+    int picture = -1;
+    bool rotating = false;
 
 private:
     EventLog &m_log;

@@ -197,7 +197,7 @@ private slots:
         QCOMPARE(banner->isRotating(), true);
         QCOMPARE(notifier.events,
                  (QStringList{"Переключение баннера остановлено!", "Переключение баннера возобновлено!"}));
-        QCOMPARE(banner->X, 1);
+        QCOMPARE(banner->picture, 1);
         QVERIFY(opener.opened.isEmpty());
     }
 

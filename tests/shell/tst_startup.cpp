@@ -23,7 +23,7 @@ class StartupRecorder final : public StartupWindows,
                               public UserNotifier {
 public:
     QStringList log;
-    int X = -1;
+    int picture = -1;
 
     void showSplash() override { log << "splash show"; }
     void hideSplash() override { log << "splash hide"; }
@@ -37,12 +37,12 @@ public:
 
     void start(int x) override
     {
-        X = x;
-        m_reclama = true;
+        picture = x;
+        m_rotating = true;
         log << QStringLiteral("banner start %1").arg(x);
     }
-    bool isRotating() const override { return m_reclama; }
-    void setRotating(bool on) override { m_reclama = on; }
+    bool isRotating() const override { return m_rotating; }
+    void setRotating(bool on) override { m_rotating = on; }
 
     void finishTempCopy() override { log << "finish temporary copy"; }
     void completeFirstStart() override { log << "complete first start"; }
@@ -51,7 +51,7 @@ public:
     void beep() override { log << "beep"; }
 
 private:
-    bool m_reclama = false;
+    bool m_rotating = false;
 };
 
 QStringList progress(int value)
@@ -187,7 +187,7 @@ private slots:
     void startPicture_fromTheRandomFraction_data()
     {
         QTest::addColumn<double>("fraction");
-        QTest::addColumn<int>("X");
+        QTest::addColumn<int>("picture");
         QTest::newRow("0") << 0.0 << 0;
         QTest::newRow("just under a third") << 0.3333 << 0;
         QTest::newRow("a third") << 1.0 / 3.0 + 1e-9 << 1;
@@ -198,11 +198,11 @@ private slots:
     void startPicture_fromTheRandomFraction()
     {
         QFETCH(double, fraction);
-        QFETCH(int, X);
+        QFETCH(int, picture);
         StartupRecorder recorder;
         ProgramData data;
         run(recorder, data, plainProgram, "lariton", {}, fraction);
-        QCOMPARE(recorder.X, X);
+        QCOMPARE(recorder.picture, picture);
     }
 
     void startPicture_overManyStarts_isZeroOneOrTwo()
@@ -214,7 +214,7 @@ private slots:
             ProgramData data;
             StartupSequence sequence(data, recorder, recorder, recorder, recorder, recorder);
             sequence.run({plainProgram, "lariton", {}});
-            seen.insert(recorder.X);
+            seen.insert(recorder.picture);
         }
         QCOMPARE(seen, (QSet<int>{0, 1, 2}));
     }
