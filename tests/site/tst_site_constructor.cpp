@@ -193,6 +193,17 @@ private slots:
         QCOMPARE(s.page(QStringLiteral("a4@href")), QStringLiteral("http://platnye-oprosy.ru"));
     }
 
+    // The window opens with the references on button 1, the selected one.
+    void buttonEditsBeforeThePaneOpensReachButtonOne()
+    {
+        Constructor &s = *m_site;
+        const RecButton fourth = s.logic.design().button(4);
+        s.logic.textEdited(SiteTextBox::ButtonCaption, QStringLiteral("первая"));
+        QCOMPARE(s.page(QStringLiteral("fRec1")), QStringLiteral("первая"));
+        QCOMPARE(s.logic.design().button(1).text, QStringLiteral("первая"));
+        QCOMPARE(s.logic.design().button(4), fourth);
+    }
+
     void folderNameTouchesNothing()
     {
         Constructor &s = *m_site;
@@ -539,6 +550,11 @@ private slots:
         const QString written = Cp1251::decode(index.readAll());
         QVERIFY(written.contains(QStringLiteral("<title>Мой сайт</title>")));
         QVERIFY(!written.contains(SiteTemplate::kPictureBase));
+        // Browsers of today see the glow and the raised frame and buttons too.
+        QVERIFY(written.contains(QStringLiteral("text-shadow: 0 0 10px #000080")));
+        QVERIFY(written.contains(QStringLiteral("bordercolorlight=\"#0099CC\"")));
+        QVERIFY(written.contains(QStringLiteral("border-style: solid; border-color: #0099CC #6600CC #6600CC #0099CC")));
+        QVERIFY(written.contains(QStringLiteral("border-color: #66FFCC #3399FF #3399FF #66FFCC")));
         // The design and the page stay as they were.
         QCOMPARE(s.logic.design().headingText, QStringLiteral("Мой сайт"));
         QVERIFY(s.preview.toHtml().contains(SiteTemplate::kPictureBase));
