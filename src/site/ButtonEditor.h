@@ -12,6 +12,8 @@ public:
     static constexpr FaceRgb kMarkedSelectorFace = 0x00C000; // RGB (0, 192, 0)
 
     ButtonEditor(SiteConstructorView &view, SiteDesign &design, SitePage &page);
+    ButtonEditor(const ButtonEditor &) = delete;
+    ButtonEditor &operator=(const ButtonEditor &) = delete;
 
     // sWhatBut: the button whose elements the edits reach (tRec, fRec, lRec).
     void pointAt(int n);

@@ -29,6 +29,8 @@ public:
     SiteConstructor(SiteConstructorView &view, HtmlDocument &preview, DocumentDisplay &previewDisplay,
                     HtmlDocument &help, DocumentDisplay &helpDisplay, const ProjectSettings &settings,
                     UserNotifier &notifier, const QString &programFolder);
+    SiteConstructor(const SiteConstructor &) = delete;
+    SiteConstructor &operator=(const SiteConstructor &) = delete;
 
     // Form_Load: the template prepared, the design read from it, the preview rebuilt.
     void load();

@@ -134,7 +134,7 @@ std::optional<SiteFolderWriter::Failure> SiteFolderWriter::writeFiles(const QStr
     if (reason.isEmpty()) {
         if (const auto about = resource(QStringLiteral("ABOUT.HTM"))) {
             written = writeTextFile(into.filePath(QStringLiteral("about.htm")),
-                                    expandPlaceholders(m_settings, Cp1251::decode(*about)));
+                                    withCharacterReferences(expandPlaceholders(m_settings, Cp1251::decode(*about))));
             if (!written.ok)
                 reason = written.error;
         } else {
