@@ -16,7 +16,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
-#include <QSaveFile>
 
 #include <cerrno>
 #include <cstdio>
@@ -52,16 +51,6 @@ QString makeHiddenFolder(const QString &parent)
             return path;
     }
     return {};
-}
-
-QString writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QSaveFile file(path);
-    // QSaveFile buffers and its commit() does not see a failed flush (a full disk, a
-    // file size limit), so the flush is checked on its own.
-    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush() && file.commit())
-        return {};
-    return describeWriteFailure(path, file.errorString());
 }
 
 } // namespace
@@ -149,7 +138,7 @@ std::optional<SiteFolderWriter::Failure> SiteFolderWriter::writeFiles(const QStr
         if (!reason.isEmpty())
             break;
         const auto bytes = resource(QLatin1String(picture.resourceName));
-        reason = bytes ? writeBytes(into.filePath(QLatin1String(picture.fileName)), *bytes)
+        reason = bytes ? writeBinaryFile(into.filePath(QLatin1String(picture.fileName)), *bytes)
                        : QStringLiteral("в программе нет картинки %1").arg(QLatin1String(picture.resourceName));
     }
 

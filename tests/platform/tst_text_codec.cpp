@@ -106,7 +106,7 @@ private slots:
             r = writeTextFile(path, QString(1000, u'x'));
         }
         QVERIFY(!r.ok);
-        QVERIFY(!r.error.isEmpty());
+        QVERIFY2(!r.error.isEmpty() && !r.error.contains(QStringLiteral("Unknown error")), qPrintable(r.error));
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), QByteArray("old\r\n"));
