@@ -3,8 +3,8 @@
 //
 // Usage: bench_block_search <path of lariton> [size in MB, default 256]
 
-#include "settings/ConfigBlockFile.h"
-#include "support/TestSettings.h"
+#include "ConfigBlockFile.h"
+#include "TestSettings.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -24,7 +24,7 @@ double bestOf(int runs, const std::function<void()> &work)
         QElapsedTimer t;
         t.start();
         work();
-        best = std::min(best, t.nsecsElapsed() / 1e6);
+        best = std::min(best, static_cast<double>(t.nsecsElapsed()) / 1e6);
     }
     return best;
 }

@@ -6,9 +6,9 @@
 //   xvfb-run -a -s "-screen 0 1280x1024x24" bench_rebranding [runs, default 7]
 
 #include "X11Windows.h"
-#include "support/ProgramFolder.h"
-#include "support/WebEngineTestMain.h"
-#include "support/WizardDriver.h"
+#include "ProgramFolder.h"
+#include "WebEngineTestMain.h"
+#include "WizardDriver.h"
 
 #include <QElapsedTimer>
 
@@ -53,7 +53,7 @@ double plainStartUp(X11Windows &windows)
             return -1;
         QThread::usleep(500);
     }
-    const double ms = timer.nsecsElapsed() / 1e6;
+    const double ms = static_cast<double>(timer.nsecsElapsed()) / 1e6;
     folder.endPrograms();
     return ms;
 }
@@ -89,7 +89,7 @@ RebrandingTimes rebranding(X11Windows &windows)
         QCoreApplication::processEvents();
         QThread::usleep(500);
     }
-    times.toMessage = timer.nsecsElapsed() / 1e6;
+    times.toMessage = static_cast<double>(timer.nsecsElapsed()) / 1e6;
     const qint64 own = QCoreApplication::applicationPid();
     for (;;) {
         const QList<qint64> running = folder.runningPrograms();
@@ -99,7 +99,7 @@ RebrandingTimes rebranding(X11Windows &windows)
             return times;
         QThread::usleep(500);
     }
-    times.toMainWindow = timer.nsecsElapsed() / 1e6;
+    times.toMainWindow = static_cast<double>(timer.nsecsElapsed()) / 1e6;
     folder.endPrograms();
     qunsetenv("LARITON_MESSAGE_LOG");
     return times;

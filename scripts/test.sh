@@ -3,7 +3,7 @@
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 "$root/scripts/install-deps.sh"
-"$root/scripts/build.sh"
+"$root/scripts/build.sh" -DLARITON_WERROR=ON
 source "$root/scripts/headless-env.sh"
 build="${LARITON_BUILD_DIR:-$root/build}"
 

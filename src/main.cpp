@@ -1,5 +1,5 @@
-#include "shell/CommandLine.h"
-#include "shell/Program.h"
+#include "CommandLine.h"
+#include "Program.h"
 
 #include <QCoreApplication>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/ResourceStore.h"
-#include "settings/Placeholders.h"
-#include "support/TestSettings.h"
+#include "ResourceStore.h"
+#include "Placeholders.h"
+#include "TestSettings.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -34,7 +34,7 @@ inline void report(const char *line)
 
 inline void reportClick(const QElapsedTimer &timer)
 {
-    std::printf("click %.3f\n", timer.nsecsElapsed() / 1e6);
+    std::printf("click %.3f\n", static_cast<double>(timer.nsecsElapsed()) / 1e6);
     std::fflush(stdout);
 }
 

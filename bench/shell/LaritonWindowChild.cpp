@@ -4,16 +4,16 @@
 
 #include "BenchChild.h"
 
-#include "platform/ExecutableFile.h"
-#include "platform/UserNotifier.h"
-#include "platform/gui/PageView.h"
-#include "promotion/LinkOpener.h"
-#include "settings/RebrandingStarts.h"
-#include "shell/MainWindow.h"
-#include "shell/MenuButton.h"
-#include "shell/ProgramData.h"
-#include "shell/SplashScreen.h"
-#include "shell/StartupSplash.h"
+#include "ExecutableFile.h"
+#include "UserNotifier.h"
+#include "PageView.h"
+#include "LinkOpener.h"
+#include "RebrandingStarts.h"
+#include "MainWindow.h"
+#include "MenuButton.h"
+#include "ProgramData.h"
+#include "SplashScreen.h"
+#include "StartupSplash.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -72,7 +72,7 @@ int main(int argc, char **argv)
         != StartupOutcome::Running)
         return 1;
     started = true;
-    std::printf("paused %.3f\n", splash.pausedNs / 1e6);
+    std::printf("paused %.3f\n", static_cast<double>(splash.pausedNs) / 1e6);
     if (form.WB()->isDocumentShown())
         onShown();
     return app.exec();

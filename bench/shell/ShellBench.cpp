@@ -67,7 +67,7 @@ Run runChild(const QString &program, const QProcessEnvironment &env)
             const QByteArray line = pending.left(end).trimmed();
             pending.remove(0, end + 1);
             if (line == "shown")
-                run.startup = clock.nsecsElapsed() / 1e6;
+                run.startup = static_cast<double>(clock.nsecsElapsed()) / 1e6;
             else if (line.startsWith("paused "))
                 run.paused = line.mid(7).toDouble();
             else if (line.startsWith("click "))

@@ -1,4 +1,4 @@
-#include "platform/Cp1251.h"
+#include "Cp1251.h"
 
 #include <array>
 

@@ -1,4 +1,4 @@
-#include "platform/ExecutableFile.h"
+#include "ExecutableFile.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

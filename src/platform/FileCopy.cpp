@@ -1,6 +1,6 @@
-#include "platform/FileCopy.h"
+#include "FileCopy.h"
 
-#include "platform/WriteFailure.h"
+#include "WriteFailure.h"
 
 #include <QDir>
 #include <QFileInfo>

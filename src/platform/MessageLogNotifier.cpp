@@ -1,4 +1,4 @@
-#include "platform/MessageLogNotifier.h"
+#include "MessageLogNotifier.h"
 
 #include <QFile>
 

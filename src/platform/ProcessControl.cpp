@@ -1,4 +1,4 @@
-#include "platform/ProcessControl.h"
+#include "ProcessControl.h"
 
 #include <QProcess>
 

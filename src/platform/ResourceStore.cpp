@@ -1,6 +1,6 @@
-#include "platform/ResourceStore.h"
+#include "ResourceStore.h"
 
-#include "platform/Cp1251.h"
+#include "Cp1251.h"
 
 #include <QFile>
 

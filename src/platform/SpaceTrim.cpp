@@ -1,4 +1,4 @@
-#include "platform/SpaceTrim.h"
+#include "SpaceTrim.h"
 
 QString trimSpaces(const QString &text)
 {

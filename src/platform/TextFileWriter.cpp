@@ -1,7 +1,7 @@
-#include "platform/TextFileWriter.h"
+#include "TextFileWriter.h"
 
-#include "platform/Cp1251.h"
-#include "platform/WriteFailure.h"
+#include "Cp1251.h"
+#include "WriteFailure.h"
 
 #include <QFileInfo>
 #include <QSaveFile>

@@ -1,4 +1,4 @@
-#include "platform/WriteFailure.h"
+#include "WriteFailure.h"
 
 #include <QFileInfo>
 

@@ -1,4 +1,4 @@
-#include "promotion/BannerController.h"
+#include "BannerController.h"
 
 BannerController::BannerController(BannerView &view, const AdList &ads,
                                    const ProjectSettings &settings, LinkOpener &opener,

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "promotion/BannerView.h"
-#include "promotion/LinkOpener.h"
-#include "promotion/PictureRotation.h"
-#include "promotion/RunningLine.h"
-#include "settings/AdLines.h"
-#include "settings/ProjectSettings.h"
+#include "BannerView.h"
+#include "LinkOpener.h"
+#include "PictureRotation.h"
+#include "RunningLine.h"
+#include "AdLines.h"
+#include "ProjectSettings.h"
 
 #include <QObject>
 #include <QTimer>

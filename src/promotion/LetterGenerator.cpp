@@ -1,7 +1,7 @@
-#include "promotion/LetterGenerator.h"
+#include "LetterGenerator.h"
 
-#include "platform/ResourceStore.h"
-#include "platform/TextFileWriter.h"
+#include "ResourceStore.h"
+#include "TextFileWriter.h"
 
 #include <QDir>
 #include <QStringList>

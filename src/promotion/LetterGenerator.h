@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/UserNotifier.h"
-#include "promotion/LetterTemplate.h"
-#include "promotion/LinkOpener.h"
+#include "UserNotifier.h"
+#include "LetterTemplate.h"
+#include "LinkOpener.h"
 
 #include <QString>
 

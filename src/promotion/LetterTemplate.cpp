@@ -1,6 +1,6 @@
-#include "promotion/LetterTemplate.h"
+#include "LetterTemplate.h"
 
-#include "platform/SpaceTrim.h"
+#include "SpaceTrim.h"
 
 #include <array>
 #include <utility>

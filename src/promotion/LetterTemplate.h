@@ -1,6 +1,6 @@
 #pragma once
 
-#include "settings/ProjectSettings.h"
+#include "ProjectSettings.h"
 
 #include <QString>
 

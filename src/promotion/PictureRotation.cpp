@@ -1,4 +1,4 @@
-#include "promotion/PictureRotation.h"
+#include "PictureRotation.h"
 
 std::optional<int> PictureRotation::tick()
 {

@@ -1,4 +1,4 @@
-#include "promotion/RunningLine.h"
+#include "RunningLine.h"
 
 RunningLine::RunningLine(const AdList &ads)
     : m_ads(ads)

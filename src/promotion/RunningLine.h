@@ -1,6 +1,6 @@
 #pragma once
 
-#include "settings/AdLines.h"
+#include "AdLines.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
-#include "settings/AdLines.h"
+#include "AdLines.h"
 
-#include "platform/SpaceTrim.h"
+#include "SpaceTrim.h"
 
 AdList parseAdLines(const QString &nizrec)
 {

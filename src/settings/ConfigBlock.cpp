@@ -1,6 +1,6 @@
-#include "settings/ConfigBlock.h"
+#include "ConfigBlock.h"
 
-#include "platform/Cp1251.h"
+#include "Cp1251.h"
 
 #include <algorithm>
 #include <cstring>

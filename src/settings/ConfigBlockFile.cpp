@@ -1,6 +1,6 @@
-#include "settings/ConfigBlockFile.h"
+#include "ConfigBlockFile.h"
 
-#include "settings/SettingsValidation.h"
+#include "SettingsValidation.h"
 
 ReadBlockResult readConfigBlock(SettingsTables &tables, const QString &path,
                                 const ConfigBlock::ProgressReport &progress)

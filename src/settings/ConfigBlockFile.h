@@ -1,7 +1,7 @@
 #pragma once
 
-#include "settings/ConfigBlock.h"
-#include "settings/SettingsTables.h"
+#include "ConfigBlock.h"
+#include "SettingsTables.h"
 
 #include <QFile>
 

@@ -1,4 +1,4 @@
-#include "settings/DefaultSettings.h"
+#include "DefaultSettings.h"
 
 #include <utility>
 

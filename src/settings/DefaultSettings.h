@@ -1,6 +1,6 @@
 #pragma once
 
-#include "settings/ProjectSettings.h"
+#include "ProjectSettings.h"
 
 // The settings of a copy that carries no configuration block.
 void applyDefaultSettings(ProjectSettings &settings);

@@ -1,4 +1,4 @@
-#include "settings/Placeholders.h"
+#include "Placeholders.h"
 
 QString escapeHtml(const QString &value)
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "settings/ProjectSettings.h"
+#include "ProjectSettings.h"
 
 // Replaces every "%KEY%" (a key of entries 1..26 in upper case) in an HTML text by the
 // setting's value. Entries are applied in index order, each on the result of the one

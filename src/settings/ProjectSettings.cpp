@@ -1,4 +1,4 @@
-#include "settings/ProjectSettings.h"
+#include "ProjectSettings.h"
 
 const std::array<QString, 26> &settingKeys()
 {

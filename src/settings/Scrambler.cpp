@@ -1,4 +1,4 @@
-#include "settings/Scrambler.h"
+#include "Scrambler.h"
 
 #include <utility>
 

@@ -1,6 +1,6 @@
-#include "settings/SettingsAssignments.h"
+#include "SettingsAssignments.h"
 
-#include "settings/SettingsValidation.h"
+#include "SettingsValidation.h"
 
 #include <QStringDecoder>
 #include <QStringList>

@@ -1,8 +1,8 @@
-#include "settings/SettingsTables.h"
+#include "SettingsTables.h"
 
-#include "platform/Cp1251.h"
-#include "settings/ScrambleKeys.h"
-#include "settings/Scrambler.h"
+#include "Cp1251.h"
+#include "ScrambleKeys.h"
+#include "Scrambler.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "settings/ProjectSettings.h"
+#include "ProjectSettings.h"
 
 // The three tables that live for the whole process.
 struct SettingsTables {

@@ -1,7 +1,7 @@
-#include "settings/SettingsValidation.h"
+#include "SettingsValidation.h"
 
-#include "platform/Cp1251.h"
-#include "settings/ConfigBlock.h"
+#include "Cp1251.h"
+#include "ConfigBlock.h"
 
 std::optional<QString> checkStorableValue(const QString &key, const QString &value)
 {

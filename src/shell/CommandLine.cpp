@@ -1,9 +1,9 @@
-#include "shell/CommandLine.h"
+#include "CommandLine.h"
 
-#include "platform/ExecutableFile.h"
-#include "settings/ConfiguredCopy.h"
-#include "settings/ProjectStartup.h"
-#include "settings/SettingsAssignments.h"
+#include "ExecutableFile.h"
+#include "ConfiguredCopy.h"
+#include "ProjectStartup.h"
+#include "SettingsAssignments.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -1,7 +1,7 @@
-#include "shell/CurrentPageFile.h"
+#include "CurrentPageFile.h"
 
-#include "platform/TextFileWriter.h"
-#include "platform/UserNotifier.h"
+#include "TextFileWriter.h"
+#include "UserNotifier.h"
 
 #include <QDir>
 

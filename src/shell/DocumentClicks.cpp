@@ -1,9 +1,9 @@
-#include "shell/DocumentClicks.h"
+#include "DocumentClicks.h"
 
-#include "promotion/LinkOpener.h"
-#include "settings/ProjectSettings.h"
-#include "settings/WizardPageHooks.h"
-#include "shell/PageArea.h"
+#include "LinkOpener.h"
+#include "ProjectSettings.h"
+#include "WizardPageHooks.h"
+#include "PageArea.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "shell/MainWindowLogic.h"
+#include "MainWindowLogic.h"
 
 MainWindowLogic::MainWindowLogic(const ProjectSettings &MyLink, HtmlDocument &document,
                                  const MainWindowParts &parts, PageLoader pages, const QString &currentPagePath)

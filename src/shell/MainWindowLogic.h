@@ -1,10 +1,10 @@
 #pragma once
 
-#include "shell/CurrentPageFile.h"
-#include "shell/DocumentClicks.h"
-#include "shell/PageArea.h"
-#include "shell/SectionMenu.h"
-#include "shell/SectionPages.h"
+#include "CurrentPageFile.h"
+#include "DocumentClicks.h"
+#include "PageArea.h"
+#include "SectionMenu.h"
+#include "SectionPages.h"
 
 class BannerControl;
 class DocumentDisplay;

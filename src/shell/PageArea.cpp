@@ -1,4 +1,4 @@
-#include "shell/PageArea.h"
+#include "PageArea.h"
 
 PageArea::PageArea(HtmlDocument &document, DocumentDisplay &display)
     : m_document(document)

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/DocumentDisplay.h"
-#include "platform/HtmlDocument.h"
+#include "DocumentDisplay.h"
+#include "HtmlDocument.h"
 
 #include <optional>
 

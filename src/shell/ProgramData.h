@@ -1,7 +1,7 @@
 #pragma once
 
-#include "settings/AdLines.h"
-#include "settings/SettingsTables.h"
+#include "AdLines.h"
+#include "SettingsTables.h"
 
 // What the program knows for its whole run: filled at start-up, then read by everyone
 // (the rebranding wizard alone writes MyLinkNew and MyLink1).

@@ -1,12 +1,12 @@
-#include "shell/SectionButtons.h"
+#include "SectionButtons.h"
 
 namespace SectionButtons {
 
 namespace {
 
-const QColor kYellow(255, 255, 0);
-const QColor kGreen(0, 192, 0);
-const QColor kPaleGreen(192, 255, 192);
+constexpr RgbColour kYellow{255, 255, 0};
+constexpr RgbColour kGreen{0, 192, 0};
+constexpr RgbColour kPaleGreen{192, 255, 192};
 
 SectionButton page(int index, const QString &caption, int top, const QString &name, int height = 320)
 {

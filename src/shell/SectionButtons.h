@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QColor>
 #include <QString>
 
 #include <array>
@@ -14,6 +13,14 @@ enum class SectionAction {
     BannerSwitch,    // the banner rotation off or on; no page
 };
 
+// A button's face colour, 0 to 255 each; the windows turn it into their own colour type.
+struct RgbColour {
+    int red;
+    int green;
+    int blue;
+    friend bool operator==(const RgbColour &, const RgbColour &) = default;
+};
+
 // One button of the section menu; positions and sizes in twips.
 struct SectionButton {
     int index;
@@ -21,7 +28,7 @@ struct SectionButton {
     int top;
     int width;
     int height;
-    QColor colour;
+    RgbColour colour;
     SectionAction action;
     QString page;       // for ShowPage and SiteConstructor
     QString settingKey; // for OpenLink

@@ -1,12 +1,12 @@
-#include "shell/SectionMenu.h"
+#include "SectionMenu.h"
 
-#include "platform/UserNotifier.h"
-#include "promotion/LinkOpener.h"
-#include "settings/ProjectSettings.h"
-#include "shell/BannerControl.h"
-#include "shell/SectionButtons.h"
-#include "shell/SectionPages.h"
-#include "shell/SectionWindows.h"
+#include "UserNotifier.h"
+#include "LinkOpener.h"
+#include "ProjectSettings.h"
+#include "BannerControl.h"
+#include "SectionButtons.h"
+#include "SectionPages.h"
+#include "SectionWindows.h"
 
 SectionMenu::SectionMenu(SectionPages &pages, const ProjectSettings &MyLink, LinkOpener &opener,
                          UserNotifier &notifier, BannerControl &banner, SectionButtonCaptions &captions)

@@ -1,12 +1,12 @@
-#include "shell/SectionPages.h"
+#include "SectionPages.h"
 
-#include "platform/Cp1251.h"
-#include "platform/UserNotifier.h"
-#include "settings/Placeholders.h"
-#include "settings/WizardPageHooks.h"
-#include "shell/CurrentPageFile.h"
-#include "shell/PageArea.h"
-#include "shell/SectionButtons.h"
+#include "Cp1251.h"
+#include "UserNotifier.h"
+#include "Placeholders.h"
+#include "WizardPageHooks.h"
+#include "CurrentPageFile.h"
+#include "PageArea.h"
+#include "SectionButtons.h"
 
 SectionPages::SectionPages(const ProjectSettings &MyLink, PageArea &area, CurrentPageFile &currentPage,
                            UserNotifier &notifier, PageLoader loader)

@@ -1,12 +1,12 @@
-#include "shell/StartupSequence.h"
+#include "StartupSequence.h"
 
-#include "platform/UserNotifier.h"
-#include "settings/ProjectStartup.h"
-#include "settings/RebrandingStarts.h"
-#include "settings/StartRole.h"
-#include "settings/StartupProgress.h"
-#include "shell/BannerControl.h"
-#include "shell/ProgramData.h"
+#include "UserNotifier.h"
+#include "ProjectStartup.h"
+#include "RebrandingStarts.h"
+#include "StartRole.h"
+#include "StartupProgress.h"
+#include "BannerControl.h"
+#include "ProgramData.h"
 
 #include <QRandomGenerator>
 

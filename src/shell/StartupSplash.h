@@ -1,6 +1,6 @@
 #pragma once
 
-#include "settings/StartupProgress.h"
+#include "StartupProgress.h"
 
 // The splash window as start-up uses it: shown first, fed the progress values, hidden last.
 class StartupSplash : public StartupProgressDisplay {

@@ -1,7 +1,7 @@
-#include "site/ButtonEditor.h"
+#include "ButtonEditor.h"
 
-#include "site/ColourConversions.h"
-#include "site/SiteTransfers.h"
+#include "ColourConversions.h"
+#include "SiteTransfers.h"
 
 ButtonEditor::ButtonEditor(SiteConstructorView &view, SiteDesign &design, SitePage &page)
     : m_view(view)

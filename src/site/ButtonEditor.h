@@ -1,8 +1,8 @@
 #pragma once
 
-#include "site/SiteConstructorView.h"
-#include "site/SiteDesign.h"
-#include "site/SitePage.h"
+#include "SiteConstructorView.h"
+#include "SiteDesign.h"
+#include "SitePage.h"
 
 // The advertising pane: which of the four buttons is edited, the editor's controls
 // filled from its record, and every edit put into the record and onto the page at once.

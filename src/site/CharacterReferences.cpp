@@ -1,6 +1,6 @@
-#include "site/CharacterReferences.h"
+#include "CharacterReferences.h"
 
-#include "platform/Cp1251.h"
+#include "Cp1251.h"
 
 QString withCharacterReferences(const QString &html)
 {

@@ -1,4 +1,4 @@
-#include "site/ColourConversions.h"
+#include "ColourConversions.h"
 
 QString RGB2Hex(std::int32_t Color)
 {

@@ -1,4 +1,4 @@
-#include "site/InlineStyle.h"
+#include "InlineStyle.h"
 
 #include <QStringList>
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "site/ButtonEditor.h"
-#include "site/SiteConstructorView.h"
-#include "site/SiteDesign.h"
-#include "site/SitePage.h"
+#include "ButtonEditor.h"
+#include "SiteConstructorView.h"
+#include "SiteDesign.h"
+#include "SitePage.h"
 
 #include <QString>
 

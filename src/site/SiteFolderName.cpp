@@ -1,4 +1,4 @@
-#include "site/SiteFolderName.h"
+#include "SiteFolderName.h"
 
 #include <QFile>
 

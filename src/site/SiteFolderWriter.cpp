@@ -1,16 +1,16 @@
-#include "site/SiteFolderWriter.h"
+#include "SiteFolderWriter.h"
 
-#include "platform/Cp1251.h"
-#include "platform/HtmlDocument.h"
-#include "platform/ResourceStore.h"
-#include "platform/SpaceTrim.h"
-#include "platform/TextFileWriter.h"
-#include "platform/UserNotifier.h"
-#include "platform/WriteFailure.h"
-#include "settings/Placeholders.h"
-#include "site/CharacterReferences.h"
-#include "site/SiteFolderName.h"
-#include "site/SiteTemplate.h"
+#include "Cp1251.h"
+#include "HtmlDocument.h"
+#include "ResourceStore.h"
+#include "SpaceTrim.h"
+#include "TextFileWriter.h"
+#include "UserNotifier.h"
+#include "WriteFailure.h"
+#include "Placeholders.h"
+#include "CharacterReferences.h"
+#include "SiteFolderName.h"
+#include "SiteTemplate.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
-#include "site/SitePage.h"
+#include "SitePage.h"
 
-#include "site/InlineStyle.h"
+#include "InlineStyle.h"
 
 namespace {
 

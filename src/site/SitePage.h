@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/HtmlDocument.h"
+#include "HtmlDocument.h"
 
 #include <QList>
 

@@ -1,4 +1,4 @@
-#include "site/SitePalette.h"
+#include "SitePalette.h"
 
 #include <array>
 

@@ -1,4 +1,4 @@
-#include "site/SiteSizeLists.h"
+#include "SiteSizeLists.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "site/SiteConstructorView.h"
+#include "SiteConstructorView.h"
 
 #include <QStringList>
 

@@ -1,7 +1,7 @@
-#include "site/SiteTemplate.h"
+#include "SiteTemplate.h"
 
-#include "platform/ResourceStore.h"
-#include "settings/Placeholders.h"
+#include "ResourceStore.h"
+#include "Placeholders.h"
 
 namespace SiteTemplate {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "settings/ProjectSettings.h"
-#include "site/SiteDesign.h"
+#include "ProjectSettings.h"
+#include "SiteDesign.h"
 
 #include <QString>
 

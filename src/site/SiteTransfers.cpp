@@ -1,6 +1,6 @@
-#include "site/SiteTransfers.h"
+#include "SiteTransfers.h"
 
-#include "site/ColourConversions.h"
+#include "ColourConversions.h"
 
 namespace SiteTransfers {
 

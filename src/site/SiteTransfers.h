@@ -1,8 +1,8 @@
 #pragma once
 
-#include "site/SiteConstructorView.h"
-#include "site/SiteDesign.h"
-#include "site/SitePage.h"
+#include "SiteConstructorView.h"
+#include "SiteDesign.h"
+#include "SitePage.h"
 
 // The transfers between the design values, the preview page and the window's controls.
 // Each goes property by property in a fixed order; nothing is built as markup.

@@ -4,9 +4,9 @@
 
 #include "ParsedPage.h"
 
-#include "platform/Cp1251.h"
-#include "platform/ResourceStore.h"
-#include "settings/ProjectSettings.h"
+#include "Cp1251.h"
+#include "ResourceStore.h"
+#include "ProjectSettings.h"
 
 #include <QDir>
 #include <QFile>

@@ -13,7 +13,7 @@ struct PageElement {
     int parent = -1;                     // index in elements(), -1 for the root
     int childElements = 0;
 
-    QString attribute(const QString &name) const { return attributes.value(name); }
+    QString attribute(const QString &attributeName) const { return attributes.value(attributeName); }
     QString id() const { return attribute(QStringLiteral("id")); }
 };
 

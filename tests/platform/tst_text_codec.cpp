@@ -1,6 +1,6 @@
-#include "platform/Cp1251.h"
-#include "platform/TextFileWriter.h"
-#include "support/FileSizeLimit.h"
+#include "Cp1251.h"
+#include "TextFileWriter.h"
+#include "FileSizeLimit.h"
 
 #include <QDir>
 #include <QFile>

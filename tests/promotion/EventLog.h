@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/UserNotifier.h"
-#include "promotion/LinkOpener.h"
+#include "UserNotifier.h"
+#include "LinkOpener.h"
 
 #include <QStringList>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "promotion/BannerView.h"
+#include "BannerView.h"
 
 #include <QList>
 #include <QStringList>

@@ -1,8 +1,8 @@
 #include "RecordingBannerView.h"
-#include "support/RecordingLinkOpener.h"
-#include "support/TestSettings.h"
+#include "RecordingLinkOpener.h"
+#include "TestSettings.h"
 
-#include "promotion/BannerController.h"
+#include "BannerController.h"
 
 #include <QSignalSpy>
 #include <QTest>

@@ -1,8 +1,8 @@
 #include "EventLog.h"
 #include "LetterFixture.h"
 
-#include "platform/Cp1251.h"
-#include "promotion/LetterGenerator.h"
+#include "Cp1251.h"
+#include "LetterGenerator.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
 #include "LetterFixture.h"
-#include "support/TestSettings.h"
+#include "TestSettings.h"
 
-#include "promotion/LetterTemplate.h"
+#include "LetterTemplate.h"
 
 #include <QTest>
 

@@ -1,4 +1,4 @@
-#include "promotion/RunningLine.h"
+#include "RunningLine.h"
 
 #include <QTest>
 

@@ -1,6 +1,6 @@
-#include "settings/AdLines.h"
-#include "settings/Placeholders.h"
-#include "support/TestSettings.h"
+#include "AdLines.h"
+#include "Placeholders.h"
+#include "TestSettings.h"
 
 #include <QTest>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/Cp1251.h"
-#include "shell/SectionPages.h"
+#include "Cp1251.h"
+#include "SectionPages.h"
 
 #include <QMap>
 

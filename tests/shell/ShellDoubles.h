@@ -1,10 +1,10 @@
 #pragma once
 
-#include "platform/DocumentDisplay.h"
-#include "platform/HtmlDocument.h"
-#include "settings/WizardPageHooks.h"
-#include "shell/BannerControl.h"
-#include "shell/SectionWindows.h"
+#include "DocumentDisplay.h"
+#include "HtmlDocument.h"
+#include "WizardPageHooks.h"
+#include "BannerControl.h"
+#include "SectionWindows.h"
 
 #include <QMap>
 #include <QStringList>

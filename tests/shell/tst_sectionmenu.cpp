@@ -1,12 +1,12 @@
 #include "FixturePages.h"
 #include "ShellDoubles.h"
 
-#include "platform/Cp1251.h"
-#include "settings/ProjectSettings.h"
-#include "shell/MainWindowLogic.h"
-#include "support/RecordingLinkOpener.h"
-#include "support/RecordingNotifier.h"
-#include "support/TestSettings.h"
+#include "Cp1251.h"
+#include "ProjectSettings.h"
+#include "MainWindowLogic.h"
+#include "RecordingLinkOpener.h"
+#include "RecordingNotifier.h"
+#include "TestSettings.h"
 
 #include <QFile>
 #include <QTemporaryDir>

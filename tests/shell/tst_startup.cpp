@@ -1,12 +1,12 @@
-#include "platform/UserNotifier.h"
-#include "settings/ConfigBlock.h"
-#include "settings/ConfiguredCopy.h"
-#include "settings/RebrandingStarts.h"
-#include "settings/StartupProgress.h"
-#include "shell/BannerControl.h"
-#include "shell/ProgramData.h"
-#include "shell/StartupSequence.h"
-#include "support/TestSettings.h"
+#include "UserNotifier.h"
+#include "ConfigBlock.h"
+#include "ConfiguredCopy.h"
+#include "RebrandingStarts.h"
+#include "StartupProgress.h"
+#include "BannerControl.h"
+#include "ProgramData.h"
+#include "StartupSequence.h"
+#include "TestSettings.h"
 
 #include <QFile>
 #include <QSet>

@@ -3,12 +3,12 @@
 #include "FakeSiteView.h"
 #include "SitePageProbe.h"
 
-#include "platform/HtmlDocument.h"
-#include "site/ColourConversions.h"
-#include "site/SiteConstructor.h"
-#include "site/SitePalette.h"
-#include "support/RecordingNotifier.h"
-#include "support/TestSettings.h"
+#include "HtmlDocument.h"
+#include "ColourConversions.h"
+#include "SiteConstructor.h"
+#include "SitePalette.h"
+#include "RecordingNotifier.h"
+#include "TestSettings.h"
 
 inline constexpr std::int32_t kNavy = 0x800000; // #000080
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/DocumentDisplay.h"
-#include "site/SiteConstructorView.h"
+#include "DocumentDisplay.h"
+#include "SiteConstructorView.h"
 
 
 #include <QMap>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "site/SiteDesign.h"
-#include "site/SitePage.h"
+#include "SiteDesign.h"
+#include "SitePage.h"
 
 #include <QMap>
 

@@ -1,7 +1,7 @@
 #include "ConstructorFixture.h"
 
-#include "site/ButtonEditor.h"
-#include "site/InlineStyle.h"
+#include "ButtonEditor.h"
+#include "InlineStyle.h"
 
 #include <QTemporaryDir>
 #include <QTest>

@@ -1,4 +1,4 @@
-#include "site/ColourConversions.h"
+#include "ColourConversions.h"
 
 #include <QTest>
 

@@ -1,14 +1,14 @@
 #include "ConstructorFixture.h"
 
-#include "platform/Cp1251.h"
-#include "platform/HtmlDocument.h"
-#include "site/ColourConversions.h"
-#include "site/InlineStyle.h"
-#include "site/SiteConstructor.h"
-#include "site/SitePalette.h"
-#include "site/SiteTemplate.h"
-#include "support/RecordingNotifier.h"
-#include "support/TestSettings.h"
+#include "Cp1251.h"
+#include "HtmlDocument.h"
+#include "ColourConversions.h"
+#include "InlineStyle.h"
+#include "SiteConstructor.h"
+#include "SitePalette.h"
+#include "SiteTemplate.h"
+#include "RecordingNotifier.h"
+#include "TestSettings.h"
 
 #include <QDir>
 #include <QFile>

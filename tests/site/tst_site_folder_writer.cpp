@@ -1,13 +1,13 @@
-#include "platform/Cp1251.h"
-#include "platform/HtmlDocument.h"
-#include "platform/ResourceStore.h"
-#include "settings/Placeholders.h"
-#include "site/SiteFolderWriter.h"
-#include "site/SitePage.h"
-#include "site/SiteTemplate.h"
-#include "support/FileSizeLimit.h"
-#include "support/RecordingNotifier.h"
-#include "support/TestSettings.h"
+#include "Cp1251.h"
+#include "HtmlDocument.h"
+#include "ResourceStore.h"
+#include "Placeholders.h"
+#include "SiteFolderWriter.h"
+#include "SitePage.h"
+#include "SiteTemplate.h"
+#include "FileSizeLimit.h"
+#include "RecordingNotifier.h"
+#include "TestSettings.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
-#include "site/InlineStyle.h"
-#include "site/SitePage.h"
-#include "site/SiteTemplate.h"
-#include "support/TestSettings.h"
+#include "InlineStyle.h"
+#include "SitePage.h"
+#include "SiteTemplate.h"
+#include "TestSettings.h"
 
 #include <QTest>
 

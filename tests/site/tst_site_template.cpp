@@ -1,10 +1,10 @@
-#include "platform/ResourceStore.h"
-#include "settings/Placeholders.h"
-#include "site/ColourConversions.h"
-#include "site/SitePalette.h"
-#include "site/SiteSizeLists.h"
-#include "site/SiteTemplate.h"
-#include "support/TestSettings.h"
+#include "ResourceStore.h"
+#include "Placeholders.h"
+#include "ColourConversions.h"
+#include "SitePalette.h"
+#include "SiteSizeLists.h"
+#include "SiteTemplate.h"
+#include "TestSettings.h"
 
 #include <QSet>
 #include <QTest>

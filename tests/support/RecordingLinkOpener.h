@@ -1,6 +1,6 @@
 #pragma once
 
-#include "promotion/LinkOpener.h"
+#include "LinkOpener.h"
 
 #include <QStringList>
 

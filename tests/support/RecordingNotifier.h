@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/UserNotifier.h"
+#include "UserNotifier.h"
 
 #include <QStringList>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ProcessControl.h"
+#include "ProcessControl.h"
 
 #include <QList>
 #include <QStringList>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "settings/DefaultSettings.h"
-#include "settings/ProjectSettings.h"
+#include "DefaultSettings.h"
+#include "ProjectSettings.h"
 
 // The settings of a copy without a block.
 inline ProjectSettings defaultProjectSettings()

@@ -5,19 +5,19 @@
 // copy and the rebranded program it starts are the real program, as separate processes.
 // Users link lariton_shell and lariton_resources.
 
-#include "platform/ProcessControl.h"
-#include "platform/ResourceStore.h"
-#include "platform/gui/PageView.h"
-#include "settings/Rebranding.h"
-#include "settings/SelfRewriteStarts.h"
-#include "shell/MainWindow.h"
-#include "shell/MenuButton.h"
-#include "shell/ProgramData.h"
-#include "shell/SplashScreen.h"
-#include "support/PageViewDriver.h"
-#include "support/RecordingLinkOpener.h"
-#include "support/RecordingNotifier.h"
-#include "support/RecordingProcessControl.h"
+#include "ProcessControl.h"
+#include "ResourceStore.h"
+#include "PageView.h"
+#include "Rebranding.h"
+#include "SelfRewriteStarts.h"
+#include "MainWindow.h"
+#include "MenuButton.h"
+#include "ProgramData.h"
+#include "SplashScreen.h"
+#include "PageViewDriver.h"
+#include "RecordingLinkOpener.h"
+#include "RecordingNotifier.h"
+#include "RecordingProcessControl.h"
 
 #include <QElapsedTimer>
 #include <QTemporaryDir>

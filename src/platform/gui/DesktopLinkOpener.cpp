@@ -1,4 +1,4 @@
-#include "platform/gui/DesktopLinkOpener.h"
+#include "DesktopLinkOpener.h"
 
 #include <QDesktopServices>
 #include <QDir>

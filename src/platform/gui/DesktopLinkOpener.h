@@ -1,6 +1,6 @@
 #pragma once
 
-#include "promotion/LinkOpener.h"
+#include "LinkOpener.h"
 
 // Opens links and files with the desktop's own handlers (the default browser, the
 // editor for text files). The text goes to the desktop as one address, never through

@@ -1,4 +1,4 @@
-#include "platform/gui/MessageBoxNotifier.h"
+#include "MessageBoxNotifier.h"
 
 #include <QApplication>
 #include <QMessageBox>

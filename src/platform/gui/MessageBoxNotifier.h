@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/UserNotifier.h"
+#include "UserNotifier.h"
 
 // Message boxes with an OK button only and the program's title.
 class MessageBoxNotifier final : public UserNotifier {

@@ -1,4 +1,4 @@
-#include "platform/gui/PageBridge.h"
+#include "PageBridge.h"
 
 void PageBridge::setRouting(bool on)
 {

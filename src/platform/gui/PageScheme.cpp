@@ -1,4 +1,4 @@
-#include "platform/gui/PageScheme.h"
+#include "PageScheme.h"
 
 #include <QWebEngineUrlScheme>
 

@@ -1,7 +1,7 @@
-#include "platform/gui/PageSchemeHandler.h"
+#include "PageSchemeHandler.h"
 
-#include "platform/HtmlDocument.h"
-#include "platform/ResourceStore.h"
+#include "HtmlDocument.h"
+#include "ResourceStore.h"
 
 #include <QBuffer>
 #include <QFileInfo>

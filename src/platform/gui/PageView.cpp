@@ -1,10 +1,10 @@
-#include "platform/gui/PageView.h"
+#include "PageView.h"
 
-#include "platform/HtmlDocument.h"
-#include "platform/gui/PageBridge.h"
-#include "platform/gui/PageScheme.h"
-#include "platform/gui/PageSchemeHandler.h"
-#include "platform/gui/PageWebPage.h"
+#include "HtmlDocument.h"
+#include "PageBridge.h"
+#include "PageScheme.h"
+#include "PageSchemeHandler.h"
+#include "PageWebPage.h"
 
 #include <QFile>
 #include <QVBoxLayout>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/DocumentDisplay.h"
+#include "DocumentDisplay.h"
 
 #include <QWidget>
 

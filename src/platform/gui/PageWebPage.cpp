@@ -1,4 +1,4 @@
-#include "platform/gui/PageWebPage.h"
+#include "PageWebPage.h"
 
 #include <QWebEngineNewWindowRequest>
 

@@ -1,7 +1,7 @@
-#include "promotion/gui/BannerWidgets.h"
+#include "BannerWidgets.h"
 
-#include "promotion/gui/HandCursor.h"
-#include "promotion/gui/RunningLineBox.h"
+#include "HandCursor.h"
+#include "RunningLineBox.h"
 
 #include <QMouseEvent>
 

@@ -1,4 +1,4 @@
-#include "promotion/gui/HandCursor.h"
+#include "HandCursor.h"
 
 #include <QPixmap>
 

@@ -1,4 +1,4 @@
-#include "promotion/gui/LetterWindow.h"
+#include "LetterWindow.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "promotion/LetterGenerator.h"
-#include "promotion/LetterTemplate.h"
-#include "settings/ProjectSettings.h"
+#include "LetterGenerator.h"
+#include "LetterTemplate.h"
+#include "ProjectSettings.h"
 
 #include <QWidget>
 

@@ -1,4 +1,4 @@
-#include "promotion/gui/LetterWindowKeeper.h"
+#include "LetterWindowKeeper.h"
 
 #include <utility>
 

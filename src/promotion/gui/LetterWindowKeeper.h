@@ -1,6 +1,6 @@
 #pragma once
 
-#include "promotion/gui/LetterWindow.h"
+#include "LetterWindow.h"
 
 #include <QPointer>
 

@@ -1,6 +1,6 @@
-#include "promotion/gui/RunningLineBox.h"
+#include "RunningLineBox.h"
 
-#include "promotion/gui/HandCursor.h"
+#include "HandCursor.h"
 
 #include <QMouseEvent>
 

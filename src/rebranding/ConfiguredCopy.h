@@ -1,0 +1,14 @@
+#pragma once
+
+#include "SettingsTables.h"
+
+struct CopyResult {
+    bool ok = false;
+    QString error;
+};
+
+// Writes `outputPath`: a copy of the executable at `sourcePath` whose block carries
+// MyLinkNew, with the source's permissions. The output is replaced atomically, so a
+// failure leaves no partial file and keeps whatever was there before. The output may
+// not be the source itself.
+CopyResult writeConfiguredCopy(SettingsTables &tables, const QString &sourcePath, const QString &outputPath);

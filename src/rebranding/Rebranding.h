@@ -1,0 +1,35 @@
+#pragma once
+
+#include "HtmlDocument.h"
+#include "ProcessControl.h"
+#include "UserNotifier.h"
+#include "RebrandingFiles.h"
+#include "SettingsTables.h"
+#include "WizardPageHooks.h"
+
+// The rebranding page: its fields show the current settings, and its start button
+// makes the rebranded program.
+class Rebranding final : public WizardPageHooks {
+public:
+    Rebranding(SettingsTables &tables, RebrandingFiles files, ProcessControl &process, UserNotifier &notifier);
+    Rebranding(const Rebranding &) = delete;
+    Rebranding &operator=(const Rebranding &) = delete;
+
+    void fillWizardFields(HtmlDocument &page) override;
+    // The warning, then the page's fields into MyLinkNew, then the new copy and the
+    // hand-over, which ends the process. Returns only when the program goes on (the
+    // participant has been told why). A click that arrives while a rebranding is under
+    // way, such as one queued behind the warning, does nothing.
+    void startRebranding(const HtmlDocument &page) override;
+
+    bool underWay() const { return m_underWay; }
+
+    static const QString kWarning;
+
+private:
+    SettingsTables &m_tables;
+    const RebrandingFiles m_files;
+    ProcessControl &m_process;
+    UserNotifier &m_notifier;
+    bool m_underWay = false;
+};

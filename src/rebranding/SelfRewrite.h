@@ -1,0 +1,35 @@
+#pragma once
+
+#include "ProcessControl.h"
+#include "UserNotifier.h"
+#include "CounterpartDeletion.h"
+#include "RebrandingFiles.h"
+#include "SettingsTables.h"
+
+// The rebranding hands over through three processes, each learning its role from its
+// own name and command line:
+//   1. the running program writes the temporary copy with the new block, starts it, ends;
+//   2. the temporary copy replaces the main file with itself, starts it with "CVT", ends;
+//   3. the rebranded program removes the temporary copy, says so, and runs on.
+// At every moment the folder holds a program that starts: the main file with the old
+// block, the main file with the new block, or (between 2's delete and copy) only the
+// temporary copy, whose start completes the rebranding.
+
+// Process 1, once MyLinkNew holds the new settings. Hands over and ends the process.
+// Returns false when the program goes on unchanged, after the participant was told
+// why: a setting that cannot be stored (nothing is written), or a temporary copy that
+// could not be written or started (it is removed, the main file is untouched). Only a
+// test's process control lets it return true, after the hand-over.
+bool writeRebrandedCopy(SettingsTables &tables, const RebrandingFiles &files, ProcessControl &process,
+                        UserNotifier &notifier);
+
+// Process 2. Always ends the process: after starting the rebranded program, or after
+// telling the participant what stopped it, touching nothing further.
+void finishTempCopy(const RebrandingFiles &files, ProcessControl &process, UserNotifier &notifier,
+                    const DeletionPatience &patience = {});
+
+// Process 3, started with "CVT": removes the temporary copy and shows "Новый проект
+// создан!". Returns true when start-up goes on; when the temporary copy would not go,
+// tells the participant which file, ends the process and returns false.
+bool finishRebrandedFirstStart(const RebrandingFiles &files, ProcessControl &process, UserNotifier &notifier,
+                               const DeletionPatience &patience = {});

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "RebrandingStarts.h"
+#include "SelfRewrite.h"
+
+// The temporary copy's start and the rebranded program's first start, on the files
+// of the running program.
+class SelfRewriteStarts final : public RebrandingStarts {
+public:
+    SelfRewriteStarts(RebrandingFiles files, ProcessControl &process, UserNotifier &notifier,
+                      DeletionPatience patience = {});
+
+    void finishTempCopy() override;
+    void completeFirstStart() override;
+
+private:
+    const RebrandingFiles m_files;
+    ProcessControl &m_process;
+    UserNotifier &m_notifier;
+    const DeletionPatience m_patience;
+};

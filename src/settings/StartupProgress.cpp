@@ -1,9 +1,0 @@
-#include "settings/StartupProgress.h"
-
-void showStartupProgress(StartupProgressDisplay &display, int value)
-{
-    display.setProgress(value);
-    display.processPendingEvents();
-    if (value == 100)
-        display.pauseAtFullBar();
-}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "StartupSplash.h"
+#include "SplashWindow.h"
+
+#include <QPointer>
+
+// The splash window through start-up: shown at the start (unless the program is the
+// temporary copy of a rebranding), fed the progress values, hidden at the end. A
+// window the participant has closed does not come back: the values that follow go to a
+// new, hidden one.
+class SplashScreen final : public StartupSplash {
+public:
+    void show() override;
+    void hide() override;
+    SplashWindow *window() const { return m_window; }
+
+    void setProgress(int value) override;
+    void processPendingEvents() override;
+    void pauseAtFullBar() override;
+
+private:
+    SplashWindow &ensure();
+
+    QPointer<SplashWindow> m_window;
+};

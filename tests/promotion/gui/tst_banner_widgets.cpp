@@ -1,0 +1,141 @@
+#include "RecordingLinkOpener.h"
+#include "TestSettings.h"
+
+#include "BannerController.h"
+#include "BannerWidgets.h"
+#include "RunningLineBox.h"
+
+#include <QLabel>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <memory>
+
+// The banner on real widgets: three stacked pictures and the line box in one window.
+class TestBannerWidgets final : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void lineBoxLooksAndCannotBeEdited();
+    void showPictureShowsOnlyThatOne_data();
+    void showPictureShowsOnlyThatOne();
+    void clicksReachTheController_data();
+    void clicksReachTheController();
+    void lineFollowsTheController();
+
+private:
+    std::unique_ptr<QWidget> m_window;
+    std::array<QWidget *, 3> m_pictures{};
+    RunningLineBox *m_line = nullptr;
+};
+
+void TestBannerWidgets::init()
+{
+    m_window = std::make_unique<QWidget>();
+    m_window->resize(700, 160);
+    for (int i = 0; i < 3; ++i) {
+        auto *picture = new QLabel(QStringLiteral("картинка %1").arg(i), m_window.get());
+        picture->setGeometry(10, 10, 670, 90);
+        m_pictures[static_cast<std::size_t>(i)] = picture;
+    }
+    m_line = new RunningLineBox(m_window.get());
+    m_line->setGeometry(12, 110, 668, 27);
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+}
+
+void TestBannerWidgets::cleanup()
+{
+    m_window.reset();
+}
+
+void TestBannerWidgets::lineBoxLooksAndCannotBeEdited()
+{
+    QVERIFY(m_line->isReadOnly());
+    QCOMPARE(m_line->focusPolicy(), Qt::NoFocus);
+    QVERIFY(m_line->font().bold());
+    QCOMPARE(m_line->font().pointSizeF(), 20.25);
+    QCOMPARE(m_line->font().family(), QStringLiteral("Courier New"));
+    QCOMPARE(m_line->palette().color(QPalette::Base), QColor(32, 46, 31));
+    QCOMPARE(m_line->palette().color(QPalette::Text), QColor(Qt::white));
+
+    m_line->setText(QStringLiteral("РЕКЛАМА"));
+    QTest::keyClicks(m_line, QStringLiteral("xyz"));
+    QCOMPARE(m_line->text(), QStringLiteral("РЕКЛАМА"));
+}
+
+void TestBannerWidgets::showPictureShowsOnlyThatOne_data()
+{
+    QTest::addColumn<QList<int>>("calls");
+    QTest::addColumn<int>("visible");
+    QTest::newRow("0") << QList<int>{0} << 0;
+    QTest::newRow("2 after 0") << QList<int>{0, 2} << 2;
+    QTest::newRow("1 after 2") << QList<int>{2, 1} << 1;
+    QTest::newRow("no such picture changes nothing") << QList<int>{1, 5, -1} << 1;
+}
+
+void TestBannerWidgets::showPictureShowsOnlyThatOne()
+{
+    QFETCH(QList<int>, calls);
+    QFETCH(int, visible);
+    BannerWidgets view(m_pictures, m_line);
+    for (int n : calls)
+        view.showPicture(n);
+    for (int i = 0; i < 3; ++i)
+        QCOMPARE(m_pictures[static_cast<std::size_t>(i)]->isVisible(), i == visible);
+}
+
+void TestBannerWidgets::clicksReachTheController_data()
+{
+    QTest::addColumn<int>("target"); // 0 to 2 a picture, 3 the line
+    QTest::addColumn<QStringList>("opened");
+    QTest::newRow("picture 0") << 0 << QStringList{kEGoldInfoLink};
+    QTest::newRow("picture 1") << 1 << QStringList{QStringLiteral("http://surveysguide.ru/?ref=lariton")};
+    QTest::newRow("picture 2") << 2 << QStringList{QStringLiteral("http://partnerki-katalog.ru")};
+    QTest::newRow("line before the first ad") << 3 << QStringList{QStringLiteral("http://")};
+}
+
+void TestBannerWidgets::clicksReachTheController()
+{
+    QFETCH(int, target);
+    QFETCH(QStringList, opened);
+    const ProjectSettings settings = defaultProjectSettings();
+    const AdList ads{{QStringLiteral("КУПИ"), QStringLiteral("buy.example")}};
+    RecordingLinkOpener opener;
+    BannerWidgets view(m_pictures, m_line);
+    BannerController banner(view, ads, settings, opener);
+    connect(&view, &BannerWidgets::pictureClicked, &banner, &BannerController::pictureClicked);
+    connect(&view, &BannerWidgets::lineClicked, &banner, &BannerController::lineClicked);
+    if (target < 3)
+        banner.start(target);
+
+    QWidget *widget = target < 3 ? m_pictures[static_cast<std::size_t>(target)] : m_line;
+    QTest::mouseClick(widget, Qt::LeftButton);
+    QCOMPARE(opener.opened, opened);
+    // A right click is no click.
+    QTest::mouseClick(widget, Qt::RightButton);
+    QCOMPARE(opener.opened, opened);
+}
+
+void TestBannerWidgets::lineFollowsTheController()
+{
+    const ProjectSettings settings = defaultProjectSettings();
+    const AdList ads{{QStringLiteral("КУПИ"), QStringLiteral("buy.example")}};
+    RecordingLinkOpener opener;
+    BannerWidgets view(m_pictures, m_line);
+    BannerController banner(view, ads, settings, opener);
+    QVERIFY(m_line->isVisible());
+    QCOMPARE(m_line->text(), QString());
+    for (int i = 0; i < 30; ++i)
+        banner.Timer2_Timer();
+    QCOMPARE(m_line->text(), QString(41, QLatin1Char(' ')) + QStringLiteral("КУПИ"));
+    while (banner.runningLine().RecActive() != RunningLine::Phase::Idle)
+        banner.Timer2_Timer();
+    QVERIFY(!m_line->isVisible());
+    QCOMPARE(m_line->text(), QString());
+}
+
+QTEST_MAIN(TestBannerWidgets)
+#include "tst_banner_widgets.moc"

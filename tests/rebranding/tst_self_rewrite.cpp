@@ -1,0 +1,381 @@
+#include "ConfigBlockFile.h"
+#include "SelfRewrite.h"
+#include "RecordingNotifier.h"
+#include "RecordingProcessControl.h"
+#include "TestSettings.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QThread>
+
+#include <csignal>
+#include <cstdio>
+#include <fcntl.h>
+#include <sys/resource.h>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+const QFileDevice::Permissions kExecutable = QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                             QFileDevice::ExeOwner | QFileDevice::ReadGroup |
+                                             QFileDevice::ExeGroup;
+
+// Stands in for a program image: no marker, some size, executable.
+QByteArray image(qsizetype size, char seed)
+{
+    QByteArray bytes(size, Qt::Uninitialized);
+    for (qsizetype i = 0; i < size; ++i)
+        bytes[i] = static_cast<char>(seed + i % 61);
+    return bytes;
+}
+
+void writeFile(const QString &path, const QByteArray &bytes, QFileDevice::Permissions permissions = kExecutable)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(bytes) != bytes.size())
+        qFatal("cannot write fixture %s", qPrintable(path));
+    f.close();
+    f.setPermissions(permissions);
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The settings a file's block carries, or an empty table when it has none.
+ProjectSettings blockOf(const QString &path)
+{
+    SettingsTables tables;
+    if (readConfigBlock(tables, path).status != ReadBlockResult::Status::Found)
+        return {};
+    return tables.MyLink;
+}
+
+QStringList entries(const QTemporaryDir &dir)
+{
+    return QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                                      QDir::Name);
+}
+
+// A folder where the file should be: nothing can delete it as a file, not even root.
+void blockWithFolder(const QString &path)
+{
+    QDir().mkpath(path + QStringLiteral("/inside"));
+}
+
+SettingsTables rebrandedTables()
+{
+    SettingsTables tables;
+    tables.MyLink = defaultProjectSettings();
+    tables.MyLinkNew = tables.MyLink;
+    setSetting(tables.MyLinkNew, QStringLiteral("earn"), QStringLiteral("мой-сайт.example/путь"));
+    setSetting(tables.MyLinkNew, QStringLiteral("email"), QString());
+    setSetting(tables.MyLinkNew, QStringLiteral("nizrec"), QStringLiteral("  Реклама (x.example) "));
+    return tables;
+}
+
+// Lowers the largest file this process may write, so a write fails the way a full
+// disk makes it fail, without touching the disk. Restored on destruction.
+class FileSizeLimit final {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &saved);
+        rlimit lowered = saved;
+        lowered.rlim_cur = bytes;
+        active = setrlimit(RLIMIT_FSIZE, &lowered) == 0;
+    }
+    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &saved); }
+    bool active = false;
+
+private:
+    rlimit saved{};
+};
+
+} // namespace
+
+class SelfRewriteTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> dir;
+    RebrandingFiles files;
+    const QByteArray mainImage = image(300 * 1024, 'a');
+    const QByteArray tempImage = image(310 * 1024, 'k');
+    const DeletionPatience impatient{10ms, 300ms};
+
+private slots:
+    void init()
+    {
+        dir = std::make_unique<QTemporaryDir>();
+        QVERIFY(dir->isValid());
+        files = RebrandingFiles::around(dir->path(), QStringLiteral("lariton"), QString());
+    }
+
+    void fileNames_data()
+    {
+        QTest::addColumn<QString>("baseName");
+        QTest::addColumn<QString>("suffix");
+        QTest::addColumn<QString>("mainFile");
+        QTest::addColumn<QString>("temporaryCopy");
+
+        QTest::newRow("running program") << "lariton" << "" << "lariton" << "_lariton";
+        QTest::newRow("temporary copy") << "_lariton" << "" << "lariton" << "_lariton";
+        QTest::newRow("with .exe") << "Lariton" << ".exe" << "Lariton.exe" << "_Lariton.exe";
+        QTest::newRow("temporary copy with .exe") << "_Lariton" << ".EXE" << "Lariton.EXE" << "_Lariton.EXE";
+        QTest::newRow("main name begins with _ itself") << "__x" << "" << "_x" << "__x";
+        QTest::newRow("dot in the name") << "lariton-5.0" << "" << "lariton-5.0" << "_lariton-5.0";
+    }
+
+    void fileNames()
+    {
+        QFETCH(QString, baseName);
+        QFETCH(QString, suffix);
+        QFETCH(QString, mainFile);
+        QFETCH(QString, temporaryCopy);
+        const RebrandingFiles f = RebrandingFiles::around(QStringLiteral("/d"), baseName, suffix);
+        QCOMPARE(f.mainFile, QStringLiteral("/d/") + mainFile);
+        QCOMPARE(f.temporaryCopy, QStringLiteral("/d/") + temporaryCopy);
+    }
+
+    void deleteCounterpartRemovesTheFileOrFindsItGone()
+    {
+        writeFile(files.temporaryCopy, tempImage);
+        QVERIFY(deleteCounterpart(files.temporaryCopy, impatient));
+        QVERIFY(!QFile::exists(files.temporaryCopy));
+        QVERIFY(deleteCounterpart(files.temporaryCopy, impatient));
+    }
+
+    void deleteCounterpartWaitsUntilTheFileCanGo()
+    {
+        // The folder in the way is replaced by a plain file a moment later, as a
+        // program's file becomes deletable once the program has ended. The two swap
+        // places in one step, so the path is never empty in between.
+        blockWithFolder(files.mainFile);
+        QThread *release = QThread::create([this] {
+            QThread::msleep(300);
+            const QString ready = files.mainFile + QStringLiteral(".ready");
+            writeFile(ready, mainImage);
+            if (renameat2(AT_FDCWD, QFile::encodeName(ready).constData(), AT_FDCWD,
+                          QFile::encodeName(files.mainFile).constData(), RENAME_EXCHANGE) != 0)
+                qFatal("cannot swap the folder for a file");
+            QDir(ready).removeRecursively();
+        });
+        release->start();
+        const bool gone = deleteCounterpart(files.mainFile, DeletionPatience{10ms, 20s});
+        release->wait();
+        delete release;
+        QVERIFY(gone);
+        QVERIFY(!QFileInfo::exists(files.mainFile));
+    }
+
+    void deleteCounterpartGivesUp()
+    {
+        blockWithFolder(files.mainFile);
+        QVERIFY(!deleteCounterpart(files.mainFile, impatient));
+        QVERIFY(QFileInfo(files.mainFile).isDir());
+    }
+
+    void writeRebrandedCopyHandsOverToTheTemporaryCopy()
+    {
+        writeFile(files.mainFile, mainImage);
+        writeFile(files.temporaryCopy, "left from an earlier attempt", QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        SettingsTables tables = rebrandedTables();
+        const ProjectSettings before = tables.MyLink;
+        RecordingProcessControl process;
+        RecordingNotifier notifier;
+
+        QVERIFY(writeRebrandedCopy(tables, files, process, notifier));
+
+        QCOMPARE(notifier.events, QStringList());
+        QCOMPARE(readFile(files.mainFile), mainImage);
+        QCOMPARE(blockOf(files.temporaryCopy), tables.MyLinkNew);
+        QVERIFY(readFile(files.temporaryCopy).startsWith(mainImage));
+        QCOMPARE(QFile::permissions(files.temporaryCopy), QFile::permissions(files.mainFile));
+        QCOMPARE(tables.MyLink, before);
+        QCOMPARE(process.started.size(), 1);
+        QCOMPARE(process.started[0].program, files.temporaryCopy);
+        QCOMPARE(process.started[0].arguments, QStringList());
+        QCOMPARE(process.ended, 1);
+        QCOMPARE(entries(*dir), QStringList({"_lariton", "lariton"}));
+    }
+
+    void writeRebrandedCopyRefusesUnstorableSettings_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("value");
+        QTest::newRow("outside Windows-1251") << "link2" << QStringLiteral("пример.example/漢字");
+        QTest::newRow("longer than 65,535 bytes") << "nizrec" << QString(65536, QLatin1Char('a'));
+    }
+
+    void writeRebrandedCopyRefusesUnstorableSettings()
+    {
+        QFETCH(QString, key);
+        QFETCH(QString, value);
+        writeFile(files.mainFile, mainImage);
+        SettingsTables tables = rebrandedTables();
+        setSetting(tables.MyLinkNew, key, value);
+        RecordingProcessControl process;
+        RecordingNotifier notifier;
+
+        QVERIFY(!writeRebrandedCopy(tables, files, process, notifier));
+
+        QCOMPARE(notifier.events.size(), 1);
+        QVERIFY2(notifier.events[0].contains(QStringLiteral("«%1»").arg(key)), qPrintable(notifier.events[0]));
+        QCOMPARE(entries(*dir), QStringList({"lariton"}));
+        QCOMPARE(readFile(files.mainFile), mainImage);
+        QVERIFY(process.started.isEmpty());
+        QCOMPARE(process.ended, 0);
+    }
+
+    void writeRebrandedCopyReportsAFolderInTheWay()
+    {
+        writeFile(files.mainFile, mainImage);
+        blockWithFolder(files.temporaryCopy);
+        SettingsTables tables = rebrandedTables();
+        RecordingProcessControl process;
+        RecordingNotifier notifier;
+
+        QVERIFY(!writeRebrandedCopy(tables, files, process, notifier));
+
+        QCOMPARE(notifier.events.size(), 1);
+        QVERIFY2(notifier.events[0].contains(files.temporaryCopy), qPrintable(notifier.events[0]));
+        QVERIFY2(notifier.events[0].contains(QStringLiteral("папка")), qPrintable(notifier.events[0]));
+        QCOMPARE(entries(*dir), QStringList({"_lariton", "lariton"}));
+        QCOMPARE(readFile(files.mainFile), mainImage);
+        QVERIFY(process.started.isEmpty());
+        QCOMPARE(process.ended, 0);
+    }
+
+    void writeRebrandedCopyRemovesAPartlyWrittenCopy()
+    {
+        writeFile(files.mainFile, mainImage);
+        SettingsTables tables = rebrandedTables();
+        RecordingProcessControl process;
+        RecordingNotifier notifier;
+        {
+            FileSizeLimit limit(64 * 1024);
+            QVERIFY(limit.active);
+            QVERIFY(!writeRebrandedCopy(tables, files, process, notifier));
+        }
+        QCOMPARE(notifier.events.size(), 1);
+        const QString message = notifier.events[0];
+        QVERIFY2(message.contains(files.temporaryCopy), qPrintable(message));
+        QVERIFY2(message.contains(QStringLiteral("large"), Qt::CaseInsensitive), qPrintable(message));
+        QCOMPARE(entries(*dir), QStringList({"lariton"}));
+        QCOMPARE(readFile(files.mainFile), mainImage);
+        QVERIFY(process.started.isEmpty());
+        QCOMPARE(process.ended, 0);
+    }
+
+    void writeRebrandedCopyRemovesACopyThatCannotStart()
+    {
+        writeFile(files.mainFile, mainImage);
+        SettingsTables tables = rebrandedTables();
+        RecordingProcessControl process;
+        process.refusal = QStringLiteral("no such program");
+        RecordingNotifier notifier;
+
+        QVERIFY(!writeRebrandedCopy(tables, files, process, notifier));
+
+        QCOMPARE(process.started.size(), 1);
+        QCOMPARE(process.ended, 0);
+        QCOMPARE(notifier.events.size(), 1);
+        QVERIFY(notifier.events[0].contains(files.temporaryCopy));
+        QVERIFY(notifier.events[0].contains(QStringLiteral("no such program")));
+        QCOMPARE(entries(*dir), QStringList({"lariton"}));
+        QCOMPARE(readFile(files.mainFile), mainImage);
+    }
+
+    void finishTempCopyPutsItselfInPlaceOfTheMainFile_data()
+    {
+        QTest::addColumn<bool>("mainPresent");
+        QTest::newRow("main file still there") << true;
+        QTest::newRow("main file already deleted") << false;
+    }
+
+    void finishTempCopyPutsItselfInPlaceOfTheMainFile()
+    {
+        QFETCH(bool, mainPresent);
+        if (mainPresent)
+            writeFile(files.mainFile, mainImage, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        writeFile(files.temporaryCopy, tempImage);
+        RecordingProcessControl process;
+        RecordingNotifier notifier;
+
+        finishTempCopy(files, process, notifier, impatient);
+
+        QCOMPARE(notifier.events, QStringList());
+        QCOMPARE(readFile(files.mainFile), tempImage);
+        QCOMPARE(QFile::permissions(files.mainFile), QFile::permissions(files.temporaryCopy));
+        QCOMPARE(readFile(files.temporaryCopy), tempImage);
+        QCOMPARE(process.started.size(), 1);
+        QCOMPARE(process.started[0].program, files.mainFile);
+        QCOMPARE(process.started[0].arguments, QStringList{"CVT"});
+        QCOMPARE(process.ended, 1);
+        QCOMPARE(entries(*dir), QStringList({"_lariton", "lariton"}));
+    }
+
+    void finishTempCopyGivesUpOnAMainFileThatWillNotGo()
+    {
+        blockWithFolder(files.mainFile);
+        writeFile(files.temporaryCopy, tempImage);
+        RecordingProcessControl process;
+        RecordingNotifier notifier;
+
+        finishTempCopy(files, process, notifier, impatient);
+
+        QCOMPARE(notifier.events.size(), 1);
+        QVERIFY2(notifier.events[0].contains(files.mainFile + QLatin1Char(',')), qPrintable(notifier.events[0]));
+        QCOMPARE(process.ended, 1);
+        QVERIFY(process.started.isEmpty());
+        QVERIFY(QFileInfo(files.mainFile).isDir());
+        QCOMPARE(readFile(files.temporaryCopy), tempImage);
+    }
+
+    void rebrandedFirstStartRemovesTheTemporaryCopy_data()
+    {
+        QTest::addColumn<bool>("temporaryCopyPresent");
+        QTest::newRow("temporary copy left") << true;
+        QTest::newRow("no temporary copy") << false;
+    }
+
+    void rebrandedFirstStartRemovesTheTemporaryCopy()
+    {
+        QFETCH(bool, temporaryCopyPresent);
+        writeFile(files.mainFile, tempImage);
+        if (temporaryCopyPresent)
+            writeFile(files.temporaryCopy, tempImage);
+        RecordingProcessControl process;
+        RecordingNotifier notifier;
+
+        QVERIFY(finishRebrandedFirstStart(files, process, notifier, impatient));
+
+        QCOMPARE(notifier.events, QStringList{QStringLiteral("Новый проект создан!")});
+        QCOMPARE(entries(*dir), QStringList({"lariton"}));
+        QCOMPARE(process.ended, 0);
+    }
+
+    void rebrandedFirstStartEndsWhenTheTemporaryCopyWillNotGo()
+    {
+        writeFile(files.mainFile, tempImage);
+        blockWithFolder(files.temporaryCopy);
+        RecordingProcessControl process;
+        RecordingNotifier notifier;
+
+        QVERIFY(!finishRebrandedFirstStart(files, process, notifier, impatient));
+
+        QCOMPARE(notifier.events.size(), 1);
+        QVERIFY2(notifier.events[0].contains(files.temporaryCopy + QLatin1Char('.')), qPrintable(notifier.events[0]));
+        QCOMPARE(process.ended, 1);
+        QCOMPARE(readFile(files.mainFile), tempImage);
+    }
+};
+
+QTEST_GUILESS_MAIN(SelfRewriteTest)
+#include "tst_self_rewrite.moc"

@@ -1,0 +1,144 @@
+#include "SplashScreen.h"
+#include "SplashWindow.h"
+#include "Twips.h"
+
+#include <QLabel>
+#include <QProgressBar>
+#include <QtTest>
+
+class SplashTest final : public QObject {
+    Q_OBJECT
+
+private:
+    static QWidget *child(SplashWindow *window, const char *name)
+    {
+        return window->findChild<QWidget *>(QString::fromLatin1(name));
+    }
+
+    // A point of Frame1 where none of its controls is.
+    static QPoint freeFramePoint(SplashWindow *window)
+    {
+        QWidget *frame = child(window, "Frame1");
+        const QPoint candidate(frame->width() - 5, frame->height() - 5);
+        return frame->childAt(candidate) ? QPoint(-1, -1) : candidate;
+    }
+
+private slots:
+    void layout_isTheFixedOne()
+    {
+        SplashWindow window;
+        QCOMPARE(window.size(), QSize(492, 283));
+        QCOMPARE(child(&window, "Frame1")->geometry(), Twips::rect(120, 60, 7080, 4050));
+        auto *bar = qobject_cast<QProgressBar *>(child(&window, "ProgressBar1"));
+        QVERIFY(bar);
+        QCOMPARE(bar->geometry(), Twips::rect(480, 240, 6015, 495));
+        QCOMPARE(bar->minimum(), 0);
+        QCOMPARE(bar->maximum(), 100);
+        QCOMPARE(bar->value(), 0);
+        QCOMPARE(child(&window, "imgLogo")->geometry(), Twips::rect(120, 1200, 2295, 2025));
+        QCOMPARE(qobject_cast<QLabel *>(child(&window, "Label1"))->text(), QString("Ларитон"));
+        auto *project = qobject_cast<QLabel *>(child(&window, "Label2"));
+        QCOMPARE(project->text(), QString("Проект"));
+        QVERIFY(project->font().bold() && project->font().underline());
+    }
+
+    void progress_showsValuesAndClampsTheRest_data()
+    {
+        QTest::addColumn<int>("value");
+        QTest::addColumn<int>("shown");
+        QTest::newRow("10") << 10 << 10;
+        QTest::newRow("block search") << 57 << 57;
+        QTest::newRow("100") << 100 << 100;
+        QTest::newRow("above 100 from a large program") << 187 << 100;
+        QTest::newRow("below 0") << -3 << 0;
+    }
+
+    void progress_showsValuesAndClampsTheRest()
+    {
+        QFETCH(int, value);
+        QFETCH(int, shown);
+        SplashWindow window;
+        window.setProgress(50);
+        window.setProgress(value);
+        QCOMPARE(window.progress(), shown);
+    }
+
+    void progressBeforeShow_createsTheWindowHidden()
+    {
+        SplashScreen splash;
+        QVERIFY(!splash.window());
+        splash.setProgress(20);
+        QVERIFY(splash.window());
+        QVERIFY(!splash.window()->isVisible());
+        QCOMPARE(splash.window()->progress(), 20);
+        delete splash.window();
+    }
+
+    void clickOnTheFreeFrameArea_closesForGood()
+    {
+        SplashScreen splash;
+        splash.show();
+        QVERIFY(QTest::qWaitForWindowExposed(splash.window()));
+        const QPoint at = freeFramePoint(splash.window());
+        QVERIFY(at.x() >= 0);
+        QTest::mouseClick(child(splash.window(), "Frame1"), Qt::LeftButton, Qt::NoModifier, at);
+        QTRY_VERIFY(!splash.window()); // closed and discarded
+
+        splash.setProgress(70);
+        QVERIFY(splash.window());
+        QVERIFY(!splash.window()->isVisible());
+        splash.hide();
+        QVERIFY(!splash.window()->isVisible());
+        delete splash.window();
+    }
+
+    void clickOnAControl_orTheMargin_leavesItOpen_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::newRow("logo") << "imgLogo";
+        QTest::newRow("name") << "Label1";
+        QTest::newRow("Проект") << "Label2";
+        QTest::newRow("bar") << "ProgressBar1";
+        QTest::newRow("margin") << "";
+    }
+
+    void clickOnAControl_orTheMargin_leavesItOpen()
+    {
+        QFETCH(QString, control);
+        SplashScreen splash;
+        splash.show();
+        QVERIFY(QTest::qWaitForWindowExposed(splash.window()));
+        QWidget *target = control.isEmpty() ? splash.window() : child(splash.window(), control.toLatin1());
+        const QPoint at = control.isEmpty() ? QPoint(2, 2) : target->rect().center();
+        QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, at);
+        QCoreApplication::processEvents();
+        QVERIFY(splash.window());
+        QVERIFY(splash.window()->isVisible());
+        delete splash.window();
+    }
+
+    void characterKey_closes()
+    {
+        SplashScreen splash;
+        splash.show();
+        QVERIFY(QTest::qWaitForWindowExposed(splash.window()));
+        QTest::keyClick(splash.window(), Qt::Key_Shift); // no character
+        QVERIFY(splash.window());
+        QTest::keyClick(splash.window(), Qt::Key_A);
+        QTRY_VERIFY(!splash.window());
+    }
+
+    void fullBarPause_letsTheWindowsWork()
+    {
+        SplashScreen splash;
+        splash.show();
+        bool handled = false;
+        QTimer::singleShot(0, [&] { handled = true; });
+        splash.pauseAtFullBar();
+        QVERIFY(handled);
+        delete splash.window();
+    }
+};
+
+QTEST_MAIN(SplashTest)
+#include "tst_splash.moc"
