@@ -200,7 +200,7 @@ void SiteConstructor::sizeChosen(SiteSizeList list, const QString &entry)
         break;
     case SiteSizeList::FrameBorder:
         m_design.frameBorder = entry;
-        m_page.frameTable().setAttribute(QStringLiteral("border"), entry);
+        SitePage::setBorder(m_page.frameTable(), entry);
         break;
     case SiteSizeList::ButtonTextSize:
         m_buttons.sizeChosen(entry);

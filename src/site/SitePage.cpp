@@ -7,24 +7,49 @@ namespace {
 const QString kLightAttribute = QStringLiteral("bordercolorlight");
 const QString kDarkAttribute = QStringLiteral("bordercolordark");
 const QString kStyle = QStringLiteral("style");
+const QString kBorderAttribute = QStringLiteral("border");
+const QString kCellEdges = QStringLiteral("--cell-edges");
+
+// Whether the cells of a table with this border attribute get a frame of their own:
+// browsers draw one for any border but zero, an empty or unreadable value included.
+bool framesCells(const QString &border)
+{
+    const QString text = border.trimmed();
+    qsizetype digits = 0;
+    while (digits < text.size() && text.at(digits).isDigit())
+        ++digits;
+    if (digits == 0)
+        return true;
+    bool ok = false;
+    const qulonglong width = text.left(digits).toULongLong(&ok);
+    return !ok || width != 0;
+}
 
 // Light on the top and left, dark on the bottom and right: the table stands out of the
-// page, as the old browsers drew these two colours. A side without its colour takes
-// the grey browsers give table borders.
+// page, as the old browsers drew these two colours, and its cells sink into it with the
+// same colours the other way round. Browsers differ in the cells' own border colour
+// (some take the table's, some grey), so the cells get theirs through --cell-edges,
+// which a rule of the page's style sheet draws. A side without its colour takes the
+// grey browsers give table borders.
 void showEdges(HtmlElement table)
 {
     const QString light = table.attribute(kLightAttribute);
     const QString dark = table.attribute(kDarkAttribute);
     QString style = table.attribute(kStyle);
-    if (!table.hasAttribute(QStringLiteral("border")) || (light.isEmpty() && dark.isEmpty())) {
+    if (!table.hasAttribute(kBorderAttribute) || (light.isEmpty() && dark.isEmpty())) {
         style = InlineStyle::withDeclaration(style, QStringLiteral("border-style"), {});
         style = InlineStyle::withDeclaration(style, QStringLiteral("border-color"), {});
+        style = InlineStyle::withDeclaration(style, kCellEdges, {});
     } else {
         const QString top = light.isEmpty() ? QStringLiteral("gray") : light;
         const QString bottom = dark.isEmpty() ? QStringLiteral("gray") : dark;
         style = InlineStyle::withDeclaration(style, QStringLiteral("border-style"), QStringLiteral("solid"));
         style = InlineStyle::withDeclaration(style, QStringLiteral("border-color"),
                                              QStringLiteral("%1 %2 %2 %1").arg(top, bottom));
+        style = InlineStyle::withDeclaration(style, kCellEdges,
+                                             framesCells(table.attribute(kBorderAttribute))
+                                                 ? QStringLiteral("%2 %1 %1 %2").arg(top, bottom)
+                                                 : QString());
     }
     if (style.isEmpty())
         table.removeAttribute(kStyle);
@@ -152,6 +177,12 @@ void SitePage::setLightEdge(HtmlElement table, const QString &colour)
 void SitePage::setDarkEdge(HtmlElement table, const QString &colour)
 {
     setColour(table, kDarkAttribute, colour);
+    showEdges(table);
+}
+
+void SitePage::setBorder(HtmlElement table, const QString &width)
+{
+    table.setAttribute(kBorderAttribute, width);
     showEdges(table);
 }
 

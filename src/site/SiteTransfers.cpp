@@ -65,7 +65,7 @@ void writeDesignToPage(const SiteDesign &design, SitePage &page)
 
     page.setBackground(design.background);
     HtmlElement frame = page.frameTable();
-    frame.setAttribute(kBorder, design.frameBorder);
+    SitePage::setBorder(frame, design.frameBorder);
     SitePage::setLightEdge(frame, design.frameColorLight);
     SitePage::setDarkEdge(frame, design.frameColorDark);
 }

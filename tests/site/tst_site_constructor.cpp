@@ -317,6 +317,14 @@ private slots:
                  QStringLiteral("#FFFF00 #000040 #000040 #FFFF00"));
         QCOMPARE(InlineStyle::declaration(s.page(QStringLiteral("TABLE1@style")), QStringLiteral("border-style")),
                  QStringLiteral("solid"));
+        QCOMPARE(InlineStyle::declaration(s.page(QStringLiteral("TABLE1@style")), QStringLiteral("--cell-edges")),
+                 QStringLiteral("#000040 #FFFF00 #FFFF00 #000040"));
+        // A new width and a rebuild keep the edges.
+        s.logic.sizeChosen(SiteSizeList::FrameBorder, QStringLiteral("1"));
+        s.logic.sizeChosen(SiteSizeList::HeadingSize, QStringLiteral("100"));
+        QCOMPARE(s.page(QStringLiteral("TABLE1@border")), QStringLiteral("1"));
+        QCOMPARE(InlineStyle::declaration(s.page(QStringLiteral("TABLE1@style")), QStringLiteral("--cell-edges")),
+                 QStringLiteral("#000040 #FFFF00 #FFFF00 #000040"));
     }
 
     void headingColoursRebuild()
@@ -554,7 +562,9 @@ private slots:
         QVERIFY(written.contains(QStringLiteral("text-shadow: 0 0 10px #000080")));
         QVERIFY(written.contains(QStringLiteral("bordercolorlight=\"#0099CC\"")));
         QVERIFY(written.contains(QStringLiteral("border-style: solid; border-color: #0099CC #6600CC #6600CC #0099CC")));
-        QVERIFY(written.contains(QStringLiteral("border-color: #66FFCC #3399FF #3399FF #66FFCC")));
+        QVERIFY(written.contains(QStringLiteral("border-color: #66FFCC #3399FF #3399FF #66FFCC; "
+                                                "--cell-edges: #3399FF #66FFCC #66FFCC #3399FF")));
+        QVERIFY(written.contains(QStringLiteral("table[style*=\"--cell-edges\"] > * > tr > td {")));
         // The design and the page stay as they were.
         QCOMPARE(s.logic.design().headingText, QStringLiteral("Мой сайт"));
         QVERIFY(s.preview.toHtml().contains(SiteTemplate::kPictureBase));

@@ -114,13 +114,62 @@ private slots:
         QCOMPARE(InlineStyle::declaration(style, QStringLiteral("border-style")), QStringLiteral("solid"));
         QCOMPARE(InlineStyle::declaration(style, QStringLiteral("border-color")),
                  QStringLiteral("#FFFFFF #000080 #000080 #FFFFFF"));
+        // The cells sink: dark on top and left.
+        QCOMPARE(InlineStyle::declaration(style, QStringLiteral("--cell-edges")),
+                 QStringLiteral("#000080 #FFFFFF #FFFFFF #000080"));
 
         SitePage::setLightEdge(table, {});
         QVERIFY(!table.hasAttribute(QStringLiteral("bordercolorlight")));
         QCOMPARE(InlineStyle::declaration(table.attribute(QStringLiteral("style")), QStringLiteral("border-color")),
                  QStringLiteral("gray #000080 #000080 gray"));
+        QCOMPARE(InlineStyle::declaration(table.attribute(QStringLiteral("style")), QStringLiteral("--cell-edges")),
+                 QStringLiteral("#000080 gray gray #000080"));
         SitePage::setDarkEdge(table, {});
         QCOMPARE(table.attribute(QStringLiteral("style")), QStringLiteral("margin: 2px"));
+    }
+
+    // Cells have a frame of their own, and so sunken edges, unless the border is zero;
+    // a table without a border shows no edges at all. Every width change keeps step.
+    void cellEdgesFollowTheBorder_data()
+    {
+        QTest::addColumn<QString>("border");
+        QTest::addColumn<bool>("tableEdges");
+        QTest::addColumn<bool>("cellEdges");
+        QTest::newRow("width") << "12" << true << true;
+        QTest::newRow("zero") << "0" << true << false;
+        QTest::newRow("zeros with a unit") << "00px" << true << false;
+        QTest::newRow("width with a unit") << "3px" << true << true;
+        QTest::newRow("empty, drawn as one") << "" << true << true;
+        QTest::newRow("unreadable, drawn as one") << "thick" << true << true;
+        QTest::newRow("no border") << QString() << false << false;
+    }
+
+    void cellEdgesFollowTheBorder()
+    {
+        QFETCH(QString, border);
+        QFETCH(bool, tableEdges);
+        QFETCH(bool, cellEdges);
+        SitePage page(m_document);
+        page.showEdgesEverywhere();
+        HtmlElement frame = page.frameTable();
+        if (border.isNull())
+            frame.removeAttribute(QStringLiteral("border"));
+        SitePage::setDarkEdge(frame, QStringLiteral("#000040"));
+        if (!border.isNull())
+            SitePage::setBorder(frame, border);
+        const QString style = frame.attribute(QStringLiteral("style"));
+        QCOMPARE(InlineStyle::declaration(style, QStringLiteral("border-color")),
+                 tableEdges ? QStringLiteral("#0099CC #000040 #000040 #0099CC") : QString());
+        QCOMPARE(InlineStyle::declaration(style, QStringLiteral("--cell-edges")),
+                 cellEdges ? QStringLiteral("#000040 #0099CC #0099CC #000040") : QString());
+    }
+
+    // The page's style sheet draws the cells' edges of exactly the tables that carry them.
+    void styleSheetDrawsCellEdges()
+    {
+        const QString rule = QStringLiteral(
+            "table[style*=\"--cell-edges\"] > * > tr > td {border-style: solid; border-color: var(--cell-edges)}");
+        QVERIFY(m_document.toHtml().contains(rule));
     }
 
     void edgesShownEverywhere()
@@ -134,6 +183,10 @@ private slots:
             const HtmlElement table = page.buttonTable(n);
             QCOMPARE(InlineStyle::declaration(table.attribute(QStringLiteral("style")), QStringLiteral("border-color")),
                      QStringLiteral("%1 %2 %2 %1")
+                         .arg(table.attribute(QStringLiteral("bordercolorlight")),
+                              table.attribute(QStringLiteral("bordercolordark"))));
+            QCOMPARE(InlineStyle::declaration(table.attribute(QStringLiteral("style")), QStringLiteral("--cell-edges")),
+                     QStringLiteral("%2 %1 %1 %2")
                          .arg(table.attribute(QStringLiteral("bordercolorlight")),
                               table.attribute(QStringLiteral("bordercolordark"))));
         }
