@@ -12,3 +12,7 @@ struct TextWriteResult {
 };
 
 TextWriteResult writeTextFile(const QString &path, const QString &text);
+
+// Writes `bytes` as they are, replacing the file atomically like writeTextFile. Returns
+// the reason, readable by a participant, when it could not; empty on success.
+QString writeBinaryFile(const QString &path, const QByteArray &bytes);

@@ -1,5 +1,6 @@
 #include "Cp1251.h"
 #include "TextFileWriter.h"
+#include "FileSizeLimit.h"
 
 #include <QDir>
 #include <QFile>
@@ -87,6 +88,28 @@ private slots:
         QVERIFY(!r.error.isEmpty());
         QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
                  (QStringList{"email.txt", "file"}));
+    }
+
+    // A write cut short (here by the file size limit, as by a full disk) is a failure,
+    // and the file that was there stays whole.
+    void writeCutShortIsAFailure()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("cur.htm");
+        QVERIFY(writeTextFile(path, QStringLiteral("old")).ok);
+        TextWriteResult r;
+        {
+            FileSizeLimit limit(100);
+            QVERIFY(limit.applied());
+            r = writeTextFile(path, QString(1000, u'x'));
+        }
+        QVERIFY(!r.ok);
+        QVERIFY2(!r.error.isEmpty() && !r.error.contains(QStringLiteral("Unknown error")), qPrintable(r.error));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("old\r\n"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList{"cur.htm"});
     }
 };
 
