@@ -78,4 +78,11 @@ QByteArray encode(const QString &text, QString *unencodable)
     return out;
 }
 
+bool canEncode(const QString &text)
+{
+    QString bad;
+    encode(text, &bad);
+    return bad.isEmpty();
+}
+
 } // namespace Cp1251

@@ -17,4 +17,7 @@ QString decode(const QByteArray &bytes);
 // each such character once, in order of first appearance, so callers can refuse or report.
 QByteArray encode(const QString &text, QString *unencodable = nullptr);
 
+// True when every character of `text` has a byte in the code page.
+bool canEncode(const QString &text);
+
 } // namespace Cp1251

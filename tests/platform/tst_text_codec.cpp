@@ -46,6 +46,8 @@ private slots:
         const QByteArray bytes = Cp1251::encode(QStringLiteral("a☺b☺c😀ä"), &bad);
         QCOMPARE(bytes, QByteArray("a?b?c??"));
         QCOMPARE(bad, QStringLiteral("☺😀ä"));
+        QVERIFY(!Cp1251::canEncode(QStringLiteral("ä")));
+        QVERIFY(Cp1251::canEncode(QStringLiteral("Ёжик")));
     }
 
     void textFilesEndWithOneLineBreak()
