@@ -266,7 +266,8 @@ private slots:
         QCOMPARE(notifier.events.size(), 1);
         const QString message = notifier.events[0];
         QVERIFY2(message.contains(files.temporaryCopy), qPrintable(message));
-        QVERIFY2(message.contains(QStringLiteral("large"), Qt::CaseInsensitive), qPrintable(message));
+        // The system's reason (EFBIG), told in Russian.
+        QVERIFY2(message.contains(QStringLiteral("файл слишком большой")), qPrintable(message));
         QCOMPARE(entries(*dir), QStringList({"lariton"}));
         QCOMPARE(readFile(files.mainFile), mainImage);
         QVERIFY(process.started.isEmpty());
