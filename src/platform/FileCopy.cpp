@@ -81,8 +81,9 @@ FileCopyResult copyFileAtomically(const QString &sourcePath, const QString &outp
     }
     if (const CopyFailure copied = copyContents(in, out); copied.readError || copied.writeError) {
         const QString reason = copied.readError
-            ? QStringLiteral("не удалось прочитать %1: %2").arg(QDir::toNativeSeparators(sourcePath), describeSystemError(copied.readError))
-            : describeSystemError(copied.writeError);
+                                   ? QStringLiteral("не удалось прочитать %1: %2")
+                                         .arg(QDir::toNativeSeparators(sourcePath), describeSystemError(copied.readError))
+                                   : describeSystemError(copied.writeError);
         result.error = failure(QStringLiteral("Не удалось скопировать программу в"), outputPath, reason);
         return result;
     }
