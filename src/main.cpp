@@ -14,5 +14,5 @@ int main(int argc, char **argv)
         QCoreApplication::setApplicationVersion(QStringLiteral(LARITON_VERSION));
         return *runCommandLineOption(arguments);
     }
-    return runProgram(argc, argv);
+    return runProgram(argc, argv, arguments);
 }

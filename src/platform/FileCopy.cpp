@@ -1,5 +1,6 @@
 #include "FileCopy.h"
 
+#include "RegularFile.h"
 #include "WriteFailure.h"
 
 #include <QDir>
@@ -8,7 +9,7 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
+#include <unistd.h>
 
 namespace {
 
@@ -17,21 +18,32 @@ QString failure(const QString &what, const QString &path, const QString &reason)
     return QStringLiteral("%1 %2: %3").arg(what, QDir::toNativeSeparators(path), reason);
 }
 
-bool copyContents(QFile &from, QFile &to)
+// Copies with the descriptors themselves, so that a failure keeps the system's errno
+// for its reason: all zero when the copy is complete.
+struct CopyFailure {
+    int readError = 0;
+    int writeError = 0;
+};
+
+CopyFailure copyContents(QFile &from, QFile &to)
 {
     constexpr qint64 kChunk = 4 * 1024 * 1024;
     QByteArray buffer(kChunk, Qt::Uninitialized);
     for (;;) {
-        const qint64 got = from.read(buffer.data(), kChunk);
+        const ssize_t got = ::read(from.handle(), buffer.data(), static_cast<size_t>(kChunk));
+        if (got < 0 && errno == EINTR)
+            continue;
         if (got < 0)
-            return false;
+            return {errno, 0};
         if (got == 0)
-            return true;
+            return {};
         // A short write is retried, so a failing one reports its reason.
-        for (qint64 done = 0; done < got;) {
-            const qint64 wrote = to.write(buffer.constData() + done, got - done);
+        for (ssize_t done = 0; done < got;) {
+            const ssize_t wrote = ::write(to.handle(), buffer.constData() + done, static_cast<size_t>(got - done));
+            if (wrote < 0 && errno == EINTR)
+                continue;
             if (wrote <= 0)
-                return false;
+                return {0, wrote < 0 ? errno : ENOSPC};
             done += wrote;
         }
     }
@@ -44,24 +56,34 @@ FileCopyResult copyFileAtomically(const QString &sourcePath, const QString &outp
     FileCopyResult result;
     const QFileInfo source(sourcePath);
     const QFileInfo output(outputPath);
-    if (output.isDir()) {
-        result.error = failure(QStringLiteral("Не удалось записать"), outputPath, describeWriteFailure(outputPath, {}));
+    if (outputPath.isEmpty()) {
+        result.error = QStringLiteral("Не указан путь, куда записать копию программы.");
+        return result;
+    }
+    // The rename at the end would put a plain file in place of a device node, a FIFO or
+    // a socket (as root even of /dev/null): only a regular file or nothing is replaced.
+    if (const QString reason = whyNotReplaceableByFile(outputPath); !reason.isEmpty()) {
+        result.error = failure(QStringLiteral("Не удалось записать"), outputPath, reason);
         return result;
     }
 
     QFile in(sourcePath);
+    errno = 0;
     if (!in.open(QIODevice::ReadOnly)) {
-        result.error = failure(QStringLiteral("Не удалось прочитать"), sourcePath, in.errorString());
+        result.error = failure(QStringLiteral("Не удалось прочитать"), sourcePath, describeSystemError(errno));
         return result;
     }
     QTemporaryFile out(output.absolutePath() + QStringLiteral("/.") + output.fileName() + QStringLiteral(".XXXXXX"));
+    errno = 0;
     if (!out.open()) {
-        result.error = failure(QStringLiteral("Не удалось записать"), outputPath,
-                               describeWriteFailure(outputPath, out.errorString()));
+        result.error = failure(QStringLiteral("Не удалось записать"), outputPath, describeWriteFailure(outputPath, errno));
         return result;
     }
-    if (!copyContents(in, out) || !out.flush()) {
-        const QString reason = in.error() != QFileDevice::NoError ? in.errorString() : out.errorString();
+    if (const CopyFailure copied = copyContents(in, out); copied.readError || copied.writeError) {
+        const QString reason = copied.readError
+                                   ? QStringLiteral("не удалось прочитать %1: %2")
+                                         .arg(QDir::toNativeSeparators(sourcePath), describeSystemError(copied.readError))
+                                   : describeSystemError(copied.writeError);
         result.error = failure(QStringLiteral("Не удалось скопировать программу в"), outputPath, reason);
         return result;
     }
@@ -72,14 +94,15 @@ FileCopyResult copyFileAtomically(const QString &sourcePath, const QString &outp
             return result;
         }
     }
+    errno = 0;
     if (!out.setPermissions(source.permissions())) {
-        result.error = failure(QStringLiteral("Не удалось задать права файла"), outputPath, out.errorString());
+        result.error = failure(QStringLiteral("Не удалось задать права файла"), outputPath, describeSystemError(errno));
         return result;
     }
     out.close();
     // rename() replaces an existing file in one step; QFile::rename would refuse.
     if (std::rename(QFile::encodeName(out.fileName()).constData(), QFile::encodeName(outputPath).constData()) != 0) {
-        result.error = failure(QStringLiteral("Не удалось записать"), outputPath, QString::fromLocal8Bit(std::strerror(errno)));
+        result.error = failure(QStringLiteral("Не удалось записать"), outputPath, describeSystemError(errno));
         return result;
     }
     out.setAutoRemove(false);

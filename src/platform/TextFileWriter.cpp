@@ -7,27 +7,25 @@
 #include <QSaveFile>
 
 #include <cerrno>
-#include <cstring>
 
 QString writeBinaryFile(const QString &path, const QByteArray &bytes)
 {
     if (QFileInfo(path).isDir())
-        return describeWriteFailure(path, {});
+        return describeWriteFailure(path, EISDIR);
     QSaveFile file(path);
+    errno = 0;
     if (!file.open(QIODevice::WriteOnly))
-        return describeWriteFailure(path, file.errorString());
-    if (file.write(bytes) != bytes.size())
-        return describeWriteFailure(path, file.errorString());
+        return describeWriteFailure(path, errno);
     // commit() alone misses a failed flush of QSaveFile's buffer (a full disk, a file
-    // size limit) and would put a truncated file in place; QSaveFile has no words for
-    // that failure, the system has.
-    if (!file.flush()) {
+    // size limit) and would put a truncated file in place, so the flush is checked first.
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
         const int error = errno;
         file.cancelWriting();
-        return describeWriteFailure(path, error ? QString::fromLocal8Bit(std::strerror(error)) : file.errorString());
+        return describeWriteFailure(path, error);
     }
+    errno = 0;
     if (!file.commit())
-        return describeWriteFailure(path, file.errorString());
+        return describeWriteFailure(path, errno);
     return {};
 }
 

@@ -1,6 +1,8 @@
 #include "ConfigBlockFile.h"
 
+#include "FileWrite.h"
 #include "SettingsValidation.h"
+#include "WriteFailure.h"
 
 ReadBlockResult readConfigBlock(SettingsTables &tables, const QString &path,
                                 const ConfigBlock::ProgressReport &progress)
@@ -41,14 +43,14 @@ WriteBlockResult writeConfigBlock(SettingsTables &tables, QFile &file)
     }
     const ConfigBlock::SearchResult search = ConfigBlock::findMarker(file);
     if (!search.error.isEmpty()) {
-        result.error = search.error;
+        result.error = QStringLiteral("не удалось прочитать файл, чтобы найти в нём блок настроек");
         return result;
     }
     transformSettings(tables, SettingsTable::MyLinkNew, SettingsTable::MyLink1);
     const qint64 at = search.offset.value_or(file.size());
     const QByteArray block = ConfigBlock::marker() + ConfigBlock::encodeRecord(tables.MyLink1);
-    if (!file.seek(at) || file.write(block) != block.size() || !file.flush()) {
-        result.error = file.errorString();
+    if (const int failure = writeAllAt(file, at, block)) {
+        result.error = describeSystemError(failure);
         return result;
     }
     result.ok = true;

@@ -1,5 +1,20 @@
 #include "Placeholders.h"
 
+#include <limits>
+
+namespace {
+
+// Occurrences as QString::replace finds them: left to right, not overlapping.
+qsizetype countReplaced(const QString &text, const QString &pattern)
+{
+    qsizetype count = 0;
+    for (qsizetype at = text.indexOf(pattern); at >= 0; at = text.indexOf(pattern, at + pattern.size()))
+        ++count;
+    return count;
+}
+
+} // namespace
+
 QString escapeHtml(const QString &value)
 {
     QString out;
@@ -17,13 +32,29 @@ QString escapeHtml(const QString &value)
     return out;
 }
 
-QString expandPlaceholders(const ProjectSettings &settings, const QString &text)
+std::optional<QString> expandPlaceholdersWithin(const ProjectSettings &settings, const QString &text,
+                                                qsizetype maxLength)
 {
+    if (text.size() > maxLength)
+        return std::nullopt;
     QString result = text;
     for (int i = ProjectSettings::kFirst; i <= ProjectSettings::kLast; ++i) {
         const QString pattern = QLatin1Char('%') + settings[i].key.toUpper() + QLatin1Char('%');
+        const qsizetype count = countReplaced(result, pattern);
+        if (count == 0)
+            continue;
+        const QString value = escapeHtml(settings[i].value);
+        // A count and a length below 2^31 each: their product fits.
+        const qint64 grown = qint64(result.size()) + qint64(count) * (value.size() - pattern.size());
+        if (grown > maxLength)
+            return std::nullopt;
         // QString::replace scans left to right, non-overlapping, and does not rescan what it inserts.
-        result.replace(pattern, escapeHtml(settings[i].value), Qt::CaseSensitive);
+        result.replace(pattern, value, Qt::CaseSensitive);
     }
     return result;
+}
+
+QString expandPlaceholders(const ProjectSettings &settings, const QString &text)
+{
+    return *expandPlaceholdersWithin(settings, text, std::numeric_limits<qsizetype>::max());
 }

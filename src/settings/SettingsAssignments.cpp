@@ -2,6 +2,7 @@
 
 #include "SettingsValidation.h"
 
+#include <QRegularExpression>
 #include <QStringDecoder>
 #include <QStringList>
 
@@ -28,11 +29,11 @@ AssignmentsResult applySettingAssignments(const QByteArray &utf8, ProjectSetting
         return result;
     }
     ProjectSettings updated = settings;
-    const QStringList lines = text.split(QLatin1Char('\n'));
+    // A value never holds a line break: CR LF, LF and a lone CR all end a line.
+    static const QRegularExpression lineEnd(QStringLiteral("\r\n|\r|\n"));
+    const QStringList lines = text.split(lineEnd);
     for (qsizetype n = 0; n < lines.size(); ++n) {
-        QString line = lines.at(n);
-        if (line.endsWith(QLatin1Char('\r')))
-            line.chop(1);
+        const QString &line = lines.at(n);
         if (line.isEmpty())
             continue;
         const QString where = QStringLiteral("строка %1").arg(n + 1);

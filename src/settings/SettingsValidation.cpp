@@ -1,12 +1,23 @@
 #include "SettingsValidation.h"
 
-#include "ConfigBlock.h"
 #include "Cp1251.h"
+#include "ConfigBlock.h"
+#include "PlaceholderGrowth.h"
+
+namespace {
+
+const QChar kUnassigned(0x0098);
+
+} // namespace
 
 std::optional<QString> checkStorableValue(const QString &key, const QString &value)
 {
     QString bad;
     const QByteArray bytes = Cp1251::encode(value, &bad);
+    // The byte 0x98 is unassigned in the code page: it is read back as U+0098 so a block
+    // survives unchanged, but no new value may carry it.
+    if (value.contains(kUnassigned) && !bad.contains(kUnassigned))
+        bad.append(kUnassigned);
     if (!bad.isEmpty())
         return QStringLiteral("Настройка «%1» содержит символы, которые нельзя сохранить в программе: %2")
             .arg(key, bad);
@@ -28,5 +39,6 @@ std::optional<QString> findUnstorableSetting(const ProjectSettings &settings)
         if (auto problem = checkStorableValue(name, e.value))
             return problem;
     }
-    return std::nullopt;
+    // A page showing such a setting would grow beyond any memory.
+    return findRunawaySetting(settings);
 }

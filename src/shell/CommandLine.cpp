@@ -3,10 +3,10 @@
 #include "ConfiguredCopy.h"
 #include "ExecutableFile.h"
 #include "ProjectStartup.h"
+#include "RegularFile.h"
 #include "SettingsAssignments.h"
 
 #include <QCoreApplication>
-#include <QFile>
 
 #include <cstdio>
 
@@ -41,14 +41,20 @@ int printSettings()
 
 int makeCopy(const QString &settingsPath, const QString &outputPath)
 {
-    SettingsTables tables = startupSettings();
-    QFile file(settingsPath);
-    if (!file.open(QIODevice::ReadOnly)) {
-        printLine(stderr, QStringLiteral("Не удалось прочитать файл настроек %1: %2").arg(settingsPath, file.errorString()));
+    if (settingsPath.isEmpty() || outputPath.isEmpty()) {
+        printLine(stderr, QStringLiteral("--make-copy: путь %1 пуст.")
+                              .arg(settingsPath.isEmpty() ? QStringLiteral("файла настроек") : QStringLiteral("копии")));
         return 2;
     }
+    // Only a plain file of sane size: a FIFO would block, /dev/zero would never end.
+    const RegularFileRead read = readRegularFile(settingsPath, kMaxAssignmentsFileBytes);
+    if (!read.ok) {
+        printLine(stderr, QStringLiteral("Не удалось прочитать файл настроек %1: %2").arg(settingsPath, read.error));
+        return 2;
+    }
+    SettingsTables tables = startupSettings();
     tables.MyLinkNew = tables.MyLink;
-    const AssignmentsResult applied = applySettingAssignments(file.readAll(), tables.MyLinkNew);
+    const AssignmentsResult applied = applySettingAssignments(read.bytes, tables.MyLinkNew);
     if (!applied.ok) {
         printLine(stderr, QStringLiteral("%1: %2").arg(settingsPath, applied.error));
         return 2;

@@ -26,7 +26,18 @@ void SectionPages::ShowPage(const QString &name, int index)
         m_notifier.showMessage(QStringLiteral("Страница «%1» отсутствует в этой сборке программы.").arg(name));
         return;
     }
-    const QString text = expandPlaceholders(m_settings, Cp1251::decode(*bytes));
+    // A block may hold any values, also ones that name each other until a page outgrows
+    // the memory: such a page is not shown, and the program goes on.
+    const std::optional<QString> expanded = expandPlaceholdersWithin(m_settings, Cp1251::decode(*bytes));
+    if (!expanded) {
+        m_notifier.showMessage(QStringLiteral("Страница «%1» не показана: с подставленными настройками она заняла бы "
+                                              "больше %2 МБ. Настройки этой копии программы ссылаются друг на друга "
+                                              "слишком много раз.")
+                                   .arg(name)
+                                   .arg(kMaxExpandedPageLength * 2 / (1024 * 1024)));
+        return;
+    }
+    const QString &text = *expanded;
     m_area.setBody(text);
     if (SectionButtons::routesClicks(index)) {
         m_area.routeClicks();

@@ -111,7 +111,7 @@ std::optional<SiteFolderWriter::Failure> SiteFolderWriter::writeFiles(const QStr
 {
     const QString hidden = makeHiddenFolder(m_programFolder);
     if (hidden.isEmpty())
-        return Failure{describeWriteFailure(folder, QStringLiteral("не удалось создать папку"))};
+        return Failure{describeWriteFailure(folder, errno)};
     const QDir into(hidden);
 
     QString reason;

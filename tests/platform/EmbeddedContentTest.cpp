@@ -284,6 +284,15 @@ void EmbeddedContentTest::wizardPageHasTheFieldsInOrder()
         at = next;
     }
     QCOMPARE(page.named(QStringLiteral("h1")).first()->text, QStringLiteral("Мастер перепрограммирования"));
+
+    // Items 1 to 9 all belong to section I: no other numbered section splits it.
+    QStringList sections;
+    static const QRegularExpression numbered(QStringLiteral("^[IVX]+\\."));
+    for (const PageElement &element : page.elements()) {
+        if (!element.hasChildElements() && numbered.match(element.text.trimmed()).hasMatch())
+            sections << element.text.trimmed();
+    }
+    QCOMPARE(sections, QStringList{QStringLiteral("I. Главные ссылки")});
 }
 
 void EmbeddedContentTest::sponsorPageHasTheLinksTheClicksNeed()

@@ -92,6 +92,9 @@ private slots:
         QTest::newRow("cvt") << QStringList{"cvt"} << true << false;
         QTest::newRow("CVT and another argument") << QStringList{"CVT", "x"} << true << false;
         QTest::newRow("CVT with a space") << QStringList{"CVT "} << true << false;
+        // Qt takes its own options out of the command line; the role sees them all the same.
+        QTest::newRow("Qt option, then CVT") << QStringList{"-reverse", "CVT"} << true << false;
+        QTest::newRow("CVT, then Qt option") << QStringList{"CVT", "-reverse"} << true << false;
         QTest::newRow("another argument") << QStringList{"--start"} << true << false;
         QTest::newRow("no argument") << QStringList{} << true << false;
     }

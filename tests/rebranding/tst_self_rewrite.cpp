@@ -203,17 +203,25 @@ private slots:
     {
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("value");
-        QTest::newRow("outside Windows-1251") << "link2" << QStringLiteral("пример.example/漢字");
-        QTest::newRow("longer than 65,535 bytes") << "nizrec" << QString(65536, QLatin1Char('a'));
+        QTest::addColumn<QString>("soft"); // null: as it is
+        QTest::newRow("outside Windows-1251") << "link2" << QStringLiteral("пример.example/漢字") << QString();
+        QTest::newRow("longer than 65,535 bytes") << "nizrec" << QString(65536, QLatin1Char('a')) << QString();
+        QTest::newRow("unassigned byte 0x98") << "link2" << QStringLiteral("a\u0098.example") << QString();
+        // Nine times a value of 65,535 characters, a page would hold it more than once.
+        QTest::newRow("placeholders growing it too long") << "earn" << QString("%SOFT%").repeated(9)
+                                                           << QString(65535, QLatin1Char('s'));
     }
 
     void writeRebrandedCopyRefusesUnstorableSettings()
     {
         QFETCH(QString, key);
         QFETCH(QString, value);
+        QFETCH(QString, soft);
         writeProgram(files.mainFile, mainImage);
         SettingsTables tables = rebrandedTables();
         setSetting(tables.MyLinkNew, key, value);
+        if (!soft.isNull())
+            setSetting(tables.MyLinkNew, "soft", soft);
         RecordingProcessControl process;
         RecordingNotifier notifier;
 
@@ -260,8 +268,8 @@ private slots:
         QCOMPARE(notifier.events.size(), 1);
         const QString message = notifier.events[0];
         QVERIFY2(message.contains(files.temporaryCopy), qPrintable(message));
-        // The system's own words for the refusal, in the language the system speaks.
-        QVERIFY2(message.contains(qt_error_string(EFBIG)), qPrintable(message));
+        // The system's reason (EFBIG), told in Russian.
+        QVERIFY2(message.contains(QStringLiteral("файл слишком большой")), qPrintable(message));
         QCOMPARE(entries(*dir), QStringList({"lariton"}));
         QCOMPARE(readFile(files.mainFile), mainImage);
         QVERIFY(process.started.isEmpty());

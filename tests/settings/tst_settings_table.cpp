@@ -1,4 +1,5 @@
 #include "AdLines.h"
+#include "PlaceholderGrowth.h"
 #include "Placeholders.h"
 #include "TestSettings.h"
 
@@ -97,6 +98,100 @@ private slots:
         setSetting(s, "earnd", "d.ru/get");
         setSetting(s, "email", email);
         QCOMPARE(::expandPlaceholders(s, page), expected);
+        QCOMPARE(expandPlaceholdersWithin(s, page).value_or("<refused>"), expected);
+    }
+
+    void expansionStopsAtItsLimit_data()
+    {
+        QTest::addColumn<int>("maxLength");
+        QTest::addColumn<QString>("expected"); // null: refused
+        // "%EARN%" (6) becomes "ab%EMAIL%" (9), then "abxxxx" (6).
+        QTest::newRow("every step within") << 9 << "abxxxx";
+        QTest::newRow("a middle step too long") << 8 << QString();
+        QTest::newRow("the page itself too long") << 5 << QString();
+    }
+
+    void expansionStopsAtItsLimit()
+    {
+        QFETCH(int, maxLength);
+        QFETCH(QString, expected);
+        ProjectSettings s = defaultProjectSettings();
+        setSetting(s, "earn", "ab%EMAIL%");
+        setSetting(s, "email", "xxxx");
+        const std::optional<QString> result = expandPlaceholdersWithin(s, "%EARN%", maxLength);
+        QCOMPARE(result.has_value(), !expected.isNull());
+        if (result)
+            QCOMPARE(*result, expected);
+    }
+
+    // 196 KB of settings that would make the bonus page larger than 4 GB.
+    static ProjectSettings runawaySettings()
+    {
+        ProjectSettings s = defaultProjectSettings();
+        setSetting(s, "soft", QString(65535, QLatin1Char('x')));
+        setSetting(s, "email", QString("%SOFT%").repeated(10922));
+        setSetting(s, "earnp", QString("%EMAIL%").repeated(9362));
+        return s;
+    }
+
+    void runawayExpansionIsRefusedBeforeItGrows()
+    {
+        const ProjectSettings s = runawaySettings();
+        QVERIFY(!expandPlaceholdersWithin(s, "<p>%EARNP%</p>").has_value());
+        // The same settings on a page without the runaway placeholder are fine.
+        QCOMPARE(expandPlaceholdersWithin(s, "<p>%EARN%</p>").value_or("<refused>"), "<p>" + lookupSetting(s, "earn") + "</p>");
+    }
+
+    void settingLengthsAreCountedWithoutExpanding_data()
+    {
+        QTest::addColumn<QStringList>("assignments"); // key=value
+        QTest::newRow("defaults") << QStringList{};
+        QTest::newRow("higher index inside, twice") << QStringList{"earn=a%EMAIL%b%EMAIL%", "email=m@x.ru"};
+        QTest::newRow("lower and same index stay") << QStringList{"email=%EARN%%EMAIL%", "earn=e"};
+        QTest::newRow("chain of three") << QStringList{"earn=%EARNP%%EARNP%", "earnp=%SOFT%-%SOFT%", "soft=<&'\">"};
+        QTest::newRow("escaped characters") << QStringList{"nizrec=a&b<c>d\"e'f"};
+        QTest::newRow("empty value removes") << QStringList{"earn=[%EMAIL%]", "email="};
+    }
+
+    void settingLengthsAreCountedWithoutExpanding()
+    {
+        QFETCH(QStringList, assignments);
+        ProjectSettings s = defaultProjectSettings();
+        for (const QString &a : assignments)
+            setSetting(s, a.section('=', 0, 0), a.section('=', 1));
+        const auto lengths = expandedSettingLengths(s);
+        for (int i = ProjectSettings::kFirst; i <= ProjectSettings::kLast; ++i) {
+            const QString lone = '%' + s[i].key.toUpper() + '%';
+            QCOMPARE(lengths[size_t(i)], double(::expandPlaceholders(s, lone).size()));
+        }
+    }
+
+    void runawaySettingsAreNamed_data()
+    {
+        QTest::addColumn<int>("copies"); // of "%SOFT%" in email, soft being 65,535 characters
+        QTest::addColumn<QString>("named");
+        QTest::newRow("eight copies fit") << 8 << QString();
+        QTest::newRow("nine copies do not") << 9 << "email";
+    }
+
+    void runawaySettingsAreNamed()
+    {
+        QFETCH(int, copies);
+        QFETCH(QString, named);
+        ProjectSettings s = defaultProjectSettings();
+        setSetting(s, "soft", QString(65535, QLatin1Char('x')));
+        setSetting(s, "email", QString("%SOFT%").repeated(copies));
+        const std::optional<QString> problem = findRunawaySetting(s);
+        QCOMPARE(problem.has_value(), !named.isNull());
+        if (problem)
+            QVERIFY2(problem->contains("«" + named + "»"), qPrintable(*problem));
+
+        const std::optional<QString> issue = findRunawaySetting(runawaySettings());
+        QVERIFY(issue && issue->contains("«earnp»"));
+        // The longest plain value, every character escaped, is no runaway.
+        setSetting(s, "email", QString());
+        setSetting(s, "soft", QString(65535, QLatin1Char('"')));
+        QVERIFY(!findRunawaySetting(s));
     }
 
     void parseAdLines_data()

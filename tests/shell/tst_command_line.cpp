@@ -1,10 +1,18 @@
 #include "TestFiles.h"
 #include "TestSettings.h"
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <cstring>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 namespace {
 
@@ -14,9 +22,11 @@ struct Run {
     QString err;
 };
 
-Run run(const QString &program, const QStringList &arguments)
+Run run(const QString &program, const QStringList &arguments, const QProcessEnvironment &environment = {})
 {
     QProcess p;
+    if (!environment.isEmpty())
+        p.setProcessEnvironment(environment);
     p.start(program, arguments);
     if (!p.waitForFinished(60000))
         qFatal("program did not finish");
@@ -32,6 +42,45 @@ QString printed(const ProjectSettings &s)
     return text;
 }
 
+
+// A file-system entry of the kind named, at `path`; false when this machine will not make it.
+bool makeSpecialFile(const QString &kind, const QString &path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    if (kind == "fifo")
+        return ::mkfifo(name.constData(), 0600) == 0;
+    if (kind == "folder")
+        return QDir().mkdir(path);
+    if (kind == "device") // a private copy of /dev/null; only root may make one
+        return ::mknod(name.constData(), S_IFCHR | 0666, makedev(1, 3)) == 0;
+    if (kind == "socket") {
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        if (fd < 0 || size_t(name.size()) >= sizeof(address.sun_path))
+            return false;
+        std::memcpy(address.sun_path, name.constData(), size_t(name.size()));
+        const bool bound = ::bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof(address)) == 0;
+        ::close(fd); // the socket file stays
+        return bound;
+    }
+    if (kind == "huge") { // sparse: takes no room
+        QFile file(path);
+        return file.open(QIODevice::WriteOnly) && file.resize(qint64(1) << 30);
+    }
+    return false;
+}
+
+// The environment of a machine without any display.
+QProcessEnvironment withoutDisplay(const QString &qpaPlatform)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        environment.remove(QString::fromLatin1(name));
+    if (!qpaPlatform.isEmpty())
+        environment.insert("QT_QPA_PLATFORM", qpaPlatform);
+    return environment;
+}
 
 } // namespace
 
@@ -154,6 +203,9 @@ private slots:
         QCOMPARE(r.out, QString());
         QCOMPARE(r.err.count(QLatin1Char('\n')), 1);
         QVERIFY2(r.err.contains(mentioned), qPrintable(r.err));
+        // The system's English texts never reach the participant.
+        for (const char *english : {"No such file", "Is a directory", "Not a directory", "Unknown error"})
+            QVERIFY2(!r.err.contains(QLatin1String(english)), qPrintable(r.err));
         QCOMPARE(QDir(here.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), before);
     }
 
@@ -177,6 +229,148 @@ private slots:
         QCOMPARE(r.out, QString());
         QCOMPARE(r.err, QString("--make-copy ждёт два аргумента: файл настроек и путь копии.\n"));
         QCOMPARE(QDir(here.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+    }
+
+    // Anything but a plain file, as SETTINGS or as OUTPUT: one Russian line, status 2,
+    // nothing written, and never a wait for a FIFO's writer.
+    void specialFilesAreRefused_data()
+    {
+        QTest::addColumn<QString>("role"); // "settings" or "output"
+        QTest::addColumn<QString>("kind"); // what makeSpecialFile makes, or an absolute path
+        QTest::addColumn<QString>("reason");
+
+        QTest::newRow("settings: FIFO") << "settings" << "fifo" << "именованный канал";
+        QTest::newRow("settings: folder") << "settings" << "folder" << "папка";
+        QTest::newRow("settings: endless device") << "settings" << "/dev/zero" << "устройство";
+        QTest::newRow("settings: 1 GB file") << "settings" << "huge" << "слишком большой";
+        QTest::newRow("settings: missing") << "settings" << "missing" << "не существует";
+        QTest::newRow("output: FIFO") << "output" << "fifo" << "именованный канал";
+        QTest::newRow("output: socket") << "output" << "socket" << "сокет";
+        QTest::newRow("output: device node") << "output" << "device" << "устройство";
+        QTest::newRow("output: folder") << "output" << "folder" << "папка";
+    }
+
+    void specialFilesAreRefused()
+    {
+        QFETCH(QString, role);
+        QFETCH(QString, kind);
+        QFETCH(QString, reason);
+        QTemporaryDir here;
+        QString special = kind.startsWith('/') ? kind : here.filePath(kind);
+        if (kind == "device") {
+            if (!makeSpecialFile(kind, special))
+                special = QStringLiteral("/dev/null"); // not root: the real one, which cannot be replaced anyway
+        } else if (!kind.startsWith('/') && kind != "missing") {
+            QVERIFY2(makeSpecialFile(kind, special), qPrintable(kind));
+        }
+        const QString settings = role == "settings" ? special : here.filePath("s.txt");
+        const QString output = role == "output" ? special : here.filePath("out");
+        if (role == "output") {
+            QFile f(settings);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("earn=a.ru\n");
+        }
+        const QStringList before = QDir(here.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+
+        const Run r = run(exe, {"--make-copy", settings, output});
+        QCOMPARE(r.exitCode, 2);
+        QCOMPARE(r.out, QString());
+        QCOMPARE(r.err.count(QLatin1Char('\n')), 1);
+        QVERIFY2(r.err.contains(special), qPrintable(r.err));
+        QVERIFY2(r.err.contains(reason), qPrintable(r.err));
+        QCOMPARE(QDir(here.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), before);
+        const QFileInfo left(special);
+        QVERIFY(kind == "missing" || (left.exists() && !left.isFile()) || kind == "huge");
+    }
+
+    void emptyPathsAreNamed_data()
+    {
+        QTest::addColumn<bool>("emptySettings");
+        QTest::addColumn<QString>("named");
+        QTest::newRow("empty settings path") << true << "файла настроек";
+        QTest::newRow("empty output path") << false << "копии";
+    }
+
+    void emptyPathsAreNamed()
+    {
+        QFETCH(bool, emptySettings);
+        QFETCH(QString, named);
+        const QString settings = emptySettings ? QString() : writeSettings("empty-out.txt", "earn=a.ru\n");
+        const Run r = run(exe, {"--make-copy", settings, emptySettings ? dir.filePath("never") : QString()});
+        QCOMPARE(r.exitCode, 2);
+        QCOMPARE(r.err.count(QLatin1Char('\n')), 1);
+        QVERIFY2(r.err.contains(named), qPrintable(r.err));
+        QVERIFY(!QFile::exists(dir.filePath("never")));
+    }
+
+    void lineEndsOfEveryKindEndALine_data()
+    {
+        QTest::addColumn<QByteArray>("settings");
+        QTest::newRow("LF") << QByteArray("earn=e.ru\nemail=m@e.ru\n");
+        QTest::newRow("CR LF") << QByteArray("earn=e.ru\r\nemail=m@e.ru\r\n");
+        QTest::newRow("CR") << QByteArray("earn=e.ru\remail=m@e.ru\r");
+        QTest::newRow("mixed, blank lines") << QByteArray("\r\rearn=e.ru\r\n\nemail=m@e.ru");
+    }
+
+    void lineEndsOfEveryKindEndALine()
+    {
+        QFETCH(QByteArray, settings);
+        ProjectSettings expected = defaultProjectSettings();
+        setSetting(expected, "earn", "e.ru");
+        setSetting(expected, "email", "m@e.ru");
+        const QString copy = dir.filePath("line-ends");
+        const Run made = run(exe, {"--make-copy", writeSettings("ends.txt", settings), copy});
+        QCOMPARE(made.err, QString());
+        QCOMPARE(made.exitCode, 0);
+        QCOMPARE(run(copy, {"--print-settings"}).out, printed(expected));
+    }
+
+    void runawaySettingsAreRefused()
+    {
+        // 196 KB that would grow the bonus page beyond 4 GB.
+        const QByteArray settings = "soft=" + QByteArray(65535, 'x') + "\nemail=" + QByteArray("%SOFT%").repeated(10922) +
+                                    "\nearnp=" + QByteArray("%EMAIL%").repeated(9362) + "\n";
+        const QString out = dir.filePath("runaway");
+        const Run r = run(exe, {"--make-copy", writeSettings("runaway.txt", settings), out});
+        QCOMPARE(r.exitCode, 2);
+        QCOMPARE(r.err.count(QLatin1Char('\n')), 1);
+        QVERIFY2(r.err.contains("«earnp»"), qPrintable(r.err));
+        QVERIFY(!QFile::exists(out));
+    }
+
+    void withoutADisplayTheProgramSaysSoAndEnds_data()
+    {
+        QTest::addColumn<QString>("qpaPlatform");
+        QTest::addColumn<QString>("display");
+        QTest::newRow("no display at all") << QString() << QString();
+        QTest::newRow("xcb asked for, no display") << "xcb" << QString();
+        QTest::newRow("a display nobody serves") << QString() << ":4711";
+    }
+
+    void withoutADisplayTheProgramSaysSoAndEnds()
+    {
+        QFETCH(QString, qpaPlatform);
+        QFETCH(QString, display);
+        QProcessEnvironment environment = withoutDisplay(qpaPlatform);
+        if (!display.isEmpty())
+            environment.insert("DISPLAY", display);
+        const Run r = run(exe, {}, environment);
+        QCOMPARE(r.exitCode, 1);
+        QVERIFY2(r.err.contains("Не найден графический дисплей"), qPrintable(r.err));
+        QVERIFY2(r.err.contains("xvfb-run -a"), qPrintable(r.err));
+        QVERIFY(!r.err.contains("could not connect to display"));
+    }
+
+    void optionsNeedNoDisplay()
+    {
+        const QProcessEnvironment environment = withoutDisplay({});
+        const Run printedRun = run(exe, {"--print-settings"}, environment);
+        QCOMPARE(printedRun.exitCode, 0);
+        QCOMPARE(printedRun.out, printed(defaultProjectSettings()));
+        QCOMPARE(run(exe, {"--version"}, environment).exitCode, 0);
+        const QString copy = dir.filePath("headless-copy");
+        QCOMPARE(run(exe, {"--make-copy", writeSettings("headless.txt", "earn=h.ru\n"), copy}, environment).exitCode, 0);
+        QVERIFY(QFileInfo(copy).isExecutable());
     }
 
     void failedCopyKeepsAnExistingOutput()

@@ -304,6 +304,27 @@ private slots:
         QVERIFY(notifier.events.isEmpty());
     }
 
+    void runawayPage_isToldNotShown_andTheProgramGoesOn()
+    {
+        // Settings of a hostile block: the bonus page would outgrow any memory.
+        setSetting(MyLink, "soft", QString(65535, QLatin1Char('x')));
+        setSetting(MyLink, "email", QString("%SOFT%").repeated(10922));
+        setSetting(MyLink, "earnp", QString("%EMAIL%").repeated(9362));
+        logic->sectionButtonClicked(2);
+        const QByteArray shown = fileBytes(curPath);
+        notifier.events.clear();
+
+        logic->sectionButtonClicked(5);
+        QCOMPARE(notifier.events.size(), 1);
+        QVERIFY2(notifier.events.first().contains("bonux.htm"), qPrintable(notifier.events.first()));
+        QCOMPARE(document.elementById("name").innerText(), QString("webmoney.htm"));
+        QCOMPARE(fileBytes(curPath), shown);
+
+        logic->sectionButtonClicked(4);
+        QCOMPARE(document.elementById("name").innerText(), QString("next.htm"));
+        QCOMPARE(notifier.events.size(), 1);
+    }
+
     void missingPage_isToldAndNothingElseChanges()
     {
         makeLogic(curPath, [](const QString &) { return std::nullopt; });

@@ -196,7 +196,7 @@ private slots:
         QVERIFY2(message.startsWith(QStringLiteral("Не удалось создать сайт в папке \"")
                                     + QDir::toNativeSeparators(m_folder.path() + QStringLiteral("/Проект-1\": "))),
                  qPrintable(message));
-        QVERIFY2(message.contains(QStringLiteral("ошибка записи")), qPrintable(message));
+        QVERIFY2(message.contains(QStringLiteral("файл слишком большой")), qPrintable(message));
 
         // Nothing stops the same name later.
         QVERIFY(writer().write(QStringLiteral("Проект-1"), m_preview));

@@ -1,6 +1,7 @@
 #include "Program.h"
 
 #include "DesktopLinkOpener.h"
+#include "DisplayCheck.h"
 #include "ExecutableFile.h"
 #include "LetterWindowOnDemand.h"
 #include "MainWindow.h"
@@ -17,6 +18,7 @@
 #include <QApplication>
 #include <QDir>
 
+#include <cstdio>
 #include <memory>
 
 namespace {
@@ -35,8 +37,13 @@ std::unique_ptr<UserNotifier> makeUserNotifier()
 
 } // namespace
 
-int runProgram(int argc, char **argv)
+int runProgram(int argc, char **argv, const QStringList &arguments)
 {
+    if (!displayAvailable(currentDisplayEnvironment(), connectsToX11)) {
+        const QByteArray message = noDisplayMessage(QString::fromLocal8Bit(argv[0])).toUtf8() + '\n';
+        std::fwrite(message.constData(), 1, static_cast<size_t>(message.size()), stderr);
+        return 1;
+    }
     QApplication app(argc, argv);
     QCoreApplication::setApplicationVersion(QStringLiteral(LARITON_VERSION));
     // Other windows of the program may still be open; closing the main window ends it all.
@@ -52,7 +59,7 @@ int runProgram(int argc, char **argv)
     Rebranding rebranding(data.tables, rebrandingFiles, process, *notifier);
 
     const StartupEnvironment environment{ExecutableFile::path(), ExecutableFile::baseName(),
-                                         QCoreApplication::arguments().mid(1)};
+                                         arguments};
     // The temporary copy of a rebranding never opens a window: it hands over before the
     // main window and its web engine exist.
     if (decideStartRole(environment.executableBaseName, environment.arguments) == StartRole::TempCopy) {

@@ -99,9 +99,12 @@ SplashWindow::SplashWindow(QWidget *parent)
 
     auto *logo = whiteLabel(frame, QString(), Twips::rect(120, 1200, 2295, 2025));
     logo->setObjectName(QStringLiteral("imgLogo"));
+    // The picture is shown at its own size, never shrunk: the box grows to fit it.
     const QPixmap picture(logoPath());
-    if (!picture.isNull())
-        logo->setPixmap(picture.scaled(logo->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    if (!picture.isNull()) {
+        logo->setPixmap(picture);
+        logo->resize(picture.size());
+    }
 
     // "Ларитон" fills its label; "Проект" sits over its top, so the name keeps to the rest.
     const QRect nameBox = Twips::rect(3120, 960, 3255, 2295);

@@ -35,7 +35,13 @@ private slots:
         QCOMPARE(bar->minimum(), 0);
         QCOMPARE(bar->maximum(), 100);
         QCOMPARE(bar->value(), 0);
-        QCOMPARE(child(&window, "imgLogo")->geometry(), Twips::rect(120, 1200, 2295, 2025));
+        // The logo at its own size (157 x 150), from the box's corner, not shrunk into the box.
+        auto *logo = qobject_cast<QLabel *>(child(&window, "imgLogo"));
+        QCOMPARE(logo->pos(), Twips::rect(120, 1200, 2295, 2025).topLeft());
+        QCOMPARE(logo->pixmap().size(), QSize(157, 150));
+        QCOMPARE(logo->size(), QSize(157, 150));
+        QVERIFY(child(&window, "Frame1")->rect().contains(logo->geometry()));
+        QVERIFY(!logo->geometry().intersects(child(&window, "Label1")->geometry()));
         QCOMPARE(qobject_cast<QLabel *>(child(&window, "Label1"))->text(), QString("Ларитон"));
         auto *project = qobject_cast<QLabel *>(child(&window, "Label2"));
         QCOMPARE(project->text(), QString("Проект"));

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// Files named on the command line may be anything the file system holds: a FIFO that
+// would block a read for ever, an endless device, a device node that a rename would
+// replace. These let only plain files through.
+
+struct RegularFileRead {
+    bool ok = false;
+    QByteArray bytes;
+    QString error; // the reason in Russian, without the path, when !ok
+};
+
+// Reads the whole of `path` when it is a regular file of at most `maxBytes` bytes.
+// Never blocks on a FIFO or device: the type is checked on the opened descriptor
+// before anything is read, and no more than `maxBytes` + 1 bytes are ever read.
+RegularFileRead readRegularFile(const QString &path, qint64 maxBytes);
+
+// Why `path` may not be replaced by a new file: it exists and is a folder, a device,
+// a FIFO or a socket. Empty when it is a regular file or does not exist.
+QString whyNotReplaceableByFile(const QString &path);
