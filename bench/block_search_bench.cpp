@@ -103,19 +103,28 @@ struct Figures {
 Figures measure(const QString &path)
 {
     Figures f;
-    f.search = bestOf(kRuns, [&] {
+    // The splash is up and drawn before the clock starts, as it is when start-up reaches the search.
+    f.search = 1e300;
+    for (int i = 0; i < kRuns; ++i) {
         SplashScreen splash;
         splash.show();
+        QElapsedTimer settle;
+        settle.start();
+        while (settle.elapsed() < 100)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
         CountingSplash progress(splash);
         SettingsTables tables;
         registerSettingKeys(tables.MyLink);
+        QElapsedTimer t;
+        t.start();
         f.found = loadProjectSettings(tables, path, progress).blockFound;
+        f.search = std::min(f.search, static_cast<double>(t.nsecsElapsed()) / 1e6);
         f.values = progress.values;
         f.last = progress.last;
         f.paused = progress.pausedMs;
         splash.hide();
         delete splash.window();
-    });
+    }
     f.alone = bestOf(kRuns, [&] {
         SettingsTables tables;
         registerSettingKeys(tables.MyLink);
