@@ -15,9 +15,9 @@ private slots:
         QTest::addColumn<QList<int>>("processedAt");  // indexes of the reports that process events
 
         const int n = ProgressEventPacing::kReportsWhileUnchanged;
-        auto oneMsEach = [](int count) {
+        auto oneMsEach = [](qsizetype count) {
             QList<int> times;
-            for (int i = 0; i < count; ++i)
+            for (int i = 0; i < int(count); ++i)
                 times << i;
             return times;
         };
