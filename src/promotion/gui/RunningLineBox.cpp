@@ -28,6 +28,12 @@ RunningLineBox::RunningLineBox(QWidget *parent)
     setCursor(handCursor());
 }
 
+void RunningLineBox::showLine(const QString &text)
+{
+    setText(text);
+    setCursorPosition(0);
+}
+
 // A click is a press and a release on the box; the mouse never selects text here.
 void RunningLineBox::mousePressEvent(QMouseEvent *event)
 {
