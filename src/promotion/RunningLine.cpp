@@ -32,6 +32,19 @@ void RunningLine::tick()
         scrollOut();
 }
 
+int RunningLine::ticksToNextChange() const
+{
+    // An empty list may be filled later (start-up does so after the timers run), so
+    // every tick looks at it again.
+    if (m_ads.isEmpty())
+        return 1;
+    if (m_RecActive == Phase::Idle && m_tmRecPausa < kGapTicks)
+        return kGapTicks - m_tmRecPausa;
+    if (m_RecActive == Phase::Hold && m_tmRecPausa < kHoldTicks)
+        return kHoldTicks - m_tmRecPausa;
+    return 1;
+}
+
 void RunningLine::startNextLine()
 {
     ++m_AdIndex;

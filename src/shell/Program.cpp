@@ -5,6 +5,7 @@
 #include "platform/ResourceStore.h"
 #include "platform/gui/DesktopLinkOpener.h"
 #include "platform/gui/MessageBoxNotifier.h"
+#include "platform/gui/RenderingSettings.h"
 #include "platform/ProcessControl.h"
 #include "settings/Rebranding.h"
 #include "settings/SelfRewriteStarts.h"
@@ -37,6 +38,7 @@ std::unique_ptr<UserNotifier> makeUserNotifier()
 
 int runProgram(int argc, char **argv)
 {
+    chooseLightRendering();
     QApplication app(argc, argv);
     QCoreApplication::setApplicationVersion(QStringLiteral(LARITON_VERSION));
     // Other windows of the program may still be open; closing the main window ends it all.

@@ -1,0 +1,9 @@
+#include "platform/gui/RenderingSettings.h"
+
+#include <QQuickWindow>
+#include <QSGRendererInterface>
+
+void chooseLightRendering()
+{
+    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+}
