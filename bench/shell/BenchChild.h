@@ -34,7 +34,7 @@ inline void report(const char *line)
 
 inline void reportClick(const QElapsedTimer &timer)
 {
-    std::printf("click %.3f\n", timer.nsecsElapsed() / 1e6);
+    std::printf("click %.3f\n", static_cast<double>(timer.nsecsElapsed()) / 1e6);
     std::fflush(stdout);
 }
 

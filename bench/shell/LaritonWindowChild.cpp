@@ -7,6 +7,7 @@
 #include "platform/ExecutableFile.h"
 #include "platform/UserNotifier.h"
 #include "platform/gui/PageView.h"
+#include "platform/gui/RenderingSettings.h"
 #include "promotion/LinkOpener.h"
 #include "settings/RebrandingStarts.h"
 #include "shell/MainWindow.h"
@@ -53,6 +54,7 @@ public:
 
 int main(int argc, char **argv)
 {
+    chooseLightRendering(); // as the program does
     QApplication app(argc, argv);
     QTemporaryDir folder;
     Silent silent;
