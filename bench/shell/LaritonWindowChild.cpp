@@ -11,6 +11,7 @@
 #include "PageView.h"
 #include "ProgramData.h"
 #include "RebrandingStarts.h"
+#include "RenderingSettings.h"
 #include "SplashScreen.h"
 #include "StartupSplash.h"
 #include "UserNotifier.h"
@@ -53,6 +54,7 @@ public:
 
 int main(int argc, char **argv)
 {
+    chooseLightRendering(); // as the program does
     QApplication app(argc, argv);
     QTemporaryDir folder;
     Silent silent;

@@ -1,5 +1,5 @@
 // The yardstick: the least a Qt WebEngine window needs to show the same page, with a
-// button that sets it again.
+// button that sets it again. With --idle it shows the page and is left alone.
 
 #include "BenchChild.h"
 
@@ -21,9 +21,12 @@ int main(int argc, char **argv)
     QObject::connect(button, &QPushButton::clicked, view, [view, &page] { view->setHtml(page); });
 
     BenchChild::ClickLoop loop([button] { button->click(); });
-    QObject::connect(view, &QWebEngineView::loadFinished, &app, [&loop](bool) { loop.viewLoaded(); });
-
-    view->setHtml(QStringLiteral("<html><head></head><body></body></html>"));
+    if (QCoreApplication::arguments().contains(QStringLiteral("--idle"))) {
+        view->setHtml(page);
+    } else {
+        QObject::connect(view, &QWebEngineView::loadFinished, &app, [&loop](bool) { loop.viewLoaded(); });
+        view->setHtml(QStringLiteral("<html><head></head><body></body></html>"));
+    }
     window.show();
     return app.exec();
 }

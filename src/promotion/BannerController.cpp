@@ -15,7 +15,7 @@ BannerController::BannerController(BannerView &view, const AdList &ads,
     m_pictureTimer.setInterval(kPictureInterval);
     m_lineTimer.setInterval(kLineInterval);
     connect(&m_pictureTimer, &QTimer::timeout, this, &BannerController::rotatePicture);
-    connect(&m_lineTimer, &QTimer::timeout, this, &BannerController::stepRunningLine);
+    connect(&m_lineTimer, &QTimer::timeout, this, &BannerController::lineTimerEvent);
     m_pictureTimer.start();
     m_lineTimer.start();
 }
@@ -37,6 +37,17 @@ void BannerController::stepRunningLine()
 {
     m_line.tick();
     showLine();
+}
+
+void BannerController::lineTimerEvent()
+{
+    for (int i = 0; i < m_ticksDue; ++i)
+        stepRunningLine();
+    const int due = m_line.ticksToNextChange();
+    if (due != m_ticksDue) {
+        m_ticksDue = due;
+        m_lineTimer.setInterval(kLineInterval * due); // counted from now
+    }
 }
 
 void BannerController::showLine()

@@ -11,7 +11,10 @@
 #include <QTimer>
 
 // The banner of the main window: the picture rotation every 6 s and the running line
-// every 100 ms, both running from construction, and the clicks on either.
+// every 100 ms, both running from construction, and the clicks on either. While the
+// line waits or stands still its timer sleeps through the ticks that would change
+// nothing and runs them all at the end of the wait: each wake-up of an idle program
+// costs, and the line is waiting or standing most of the time.
 //
 // `ads` and `settings` are the program's own and must outlive the controller; they are
 // read at each event, so what start-up fills in later and what the participant
@@ -44,6 +47,8 @@ public:
 public slots:
     void rotatePicture();   // Timer1, every 6 s
     void stepRunningLine(); // Timer2, every 100 ms
+    // The line timer's event: the ticks it slept through and the one it woke for.
+    void lineTimerEvent();
     void pictureClicked(int index);
     void lineClicked();
 
@@ -57,6 +62,7 @@ private:
     RunningLine m_line;
     QTimer m_pictureTimer;
     QTimer m_lineTimer;
+    int m_ticksDue = 1; // line steps to run at the line timer's next event
     QString m_shownText;
     bool m_shownVisible = true;
 };

@@ -32,6 +32,19 @@ void RunningLine::tick()
         scrollOut();
 }
 
+int RunningLine::ticksToNextChange() const
+{
+    // An empty list may be filled later (start-up does so after the timers run), so
+    // every tick looks at it again.
+    if (m_ads.isEmpty())
+        return 1;
+    if (m_phase == Phase::Idle && m_pauseTicks < kGapTicks)
+        return kGapTicks - m_pauseTicks;
+    if (m_phase == Phase::Hold && m_pauseTicks < kHoldTicks)
+        return kHoldTicks - m_pauseTicks;
+    return 1;
+}
+
 void RunningLine::startNextLine()
 {
     ++m_entryIndex;

@@ -25,6 +25,12 @@ public:
 
     void tick();
 
+    // How many ticks from now up to the next one that changes more than tmRecPausa
+    // (the line's text, visibility, phase or entry): 1 while the line moves, more
+    // while it waits for the next line or stands centred. An owner may let the
+    // ticks before that one pass unseen and run them together with it.
+    int ticksToNextChange() const;
+
     // The link a click on the line box opens: that of the entry last started, or the
     // bare scheme before the first line. Nothing at all when there are no entries.
     std::optional<QString> clickLink() const;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 
 namespace ConfigBlock {
 
@@ -19,10 +20,12 @@ QByteArray marker()
     return m;
 }
 
-SearchResult findMarker(QIODevice &device, const ProgressReport &progress, qint64 chunkSize)
+SearchResult findMarker(QIODevice &device, const ProgressReport &progress, qint64 chunkSize,
+                        MarkerSearch::Method method)
 {
     const qint64 chunk = std::max<qint64>(chunkSize, kMarkerSize);
     constexpr qint64 kProgressStep = 6000;
+    constexpr qint64 kCarried = kMarkerSize - 1; // bytes that may begin a marker ending in the next block
     const QByteArray needle = marker();
     const qint64 size = device.size();
     const qint64 lastStart = size - kMarkerSize - 1; // offset of the sixth-last byte
@@ -44,26 +47,25 @@ SearchResult findMarker(QIODevice &device, const ProgressReport &progress, qint6
             progress(static_cast<int>(++reported + 10));
     };
 
-    QByteArray buffer;
-    buffer.reserve(chunk + kMarkerSize);
+    // One buffer for the whole search: a fresh block for every round would cost as much
+    // in page faults as the search itself.
+    const std::unique_ptr<char[]> buffer(new char[static_cast<std::size_t>(kCarried + chunk)]);
+    qint64 kept = 0;        // carried-over bytes at the buffer's start
     qint64 bufferStart = 0; // file offset of buffer[0]
     while (bufferStart <= lastStart) {
-        const qint64 keep = buffer.size();
-        buffer.resize(keep + chunk);
-        const qint64 got = device.read(buffer.data() + keep, chunk);
+        const qint64 got = device.read(buffer.get() + kept, chunk);
         if (got < 0) {
             result.error = device.errorString();
             return result;
         }
-        buffer.resize(keep + got);
+        const qint64 filled = kept + got;
 
         // Starts tested in this round: those whose five bytes are all in the buffer.
-        const qint64 starts = std::min<qint64>(buffer.size() - kMarkerSize + 1, lastStart - bufferStart + 1);
+        const qint64 starts = std::min<qint64>(filled - kMarkerSize + 1, lastStart - bufferStart + 1);
         if (starts > 0) {
-            const void *hit = memmem(buffer.constData(), static_cast<size_t>(starts + kMarkerSize - 1),
-                                     needle.constData(), kMarkerSize);
+            const char *hit = MarkerSearch::find(buffer.get(), buffer.get() + starts + kMarkerSize - 1, needle, method);
             if (hit) {
-                const qint64 offset = bufferStart + (static_cast<const char *>(hit) - buffer.constData());
+                const qint64 offset = bufferStart + (hit - buffer.get());
                 reportUpTo(offset); // positions 1..offset were tested before the hit at position offset+1
                 result.offset = offset;
                 return result;
@@ -72,10 +74,9 @@ SearchResult findMarker(QIODevice &device, const ProgressReport &progress, qint6
         }
         if (got == 0)
             break; // the device ended earlier than its size said
-        // Keep the bytes that may begin a marker continuing in the next block.
-        const qint64 tail = std::min<qint64>(buffer.size(), kMarkerSize - 1);
-        bufferStart += buffer.size() - tail;
-        buffer.remove(0, buffer.size() - tail);
+        kept = std::min(filled, kCarried);
+        std::memmove(buffer.get(), buffer.get() + filled - kept, static_cast<std::size_t>(kept));
+        bufferStart += filled - kept;
     }
     return result;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "MarkerSearch.h"
 #include "ProjectSettings.h"
 
 #include <QByteArray>
@@ -30,9 +31,11 @@ struct SearchResult {
 };
 
 // Finds the first marker whose start lies at offset 0 .. size-6 (the last start tested
-// is the sixth-last byte). Reads in blocks of `chunkSize` bytes from the device's start.
-constexpr qint64 kSearchChunk = 8 * 1024 * 1024;
-SearchResult findMarker(QIODevice &device, const ProgressReport &progress = {}, qint64 chunkSize = kSearchChunk);
+// is the sixth-last byte). Reads in blocks of `chunkSize` bytes from the device's start
+// into one buffer; `method` is for tests of the slower ways of searching.
+constexpr qint64 kSearchChunk = 256 * 1024;
+SearchResult findMarker(QIODevice &device, const ProgressReport &progress = {}, qint64 chunkSize = kSearchChunk,
+                        MarkerSearch::Method method = MarkerSearch::fastestMethod());
 
 // Reads the record that starts at `offset` into `table` (all 31 entries, as stored:
 // scrambled fields stay scrambled). Returns false, leaving `table` untouched, when

@@ -23,6 +23,7 @@ private slots:
     void lineWorksWhileRotationIsOff();
     void listFilledAfterCreationIsUsed();
     void timersRunFromCreation();
+    void lineTimerSleepsThroughGapsAndHolds();
 
 private:
     ProjectSettings m_settings;
@@ -199,6 +200,36 @@ void TestBannerController::timersRunFromCreation()
 
     // The line timer really drives the line: its first line starts after 30 events.
     QTRY_VERIFY_WITH_TIMEOUT(banner.runningLine().entryIndex() == 1, 30000);
+}
+
+// The line timer wakes only for ticks that change the line; the ticks between run
+// when it wakes, so the line reaches each state after the same number of ticks.
+void TestBannerController::lineTimerSleepsThroughGapsAndHolds()
+{
+    BannerController banner(m_view, m_ads, m_settings, m_opener);
+    RunningLine alone(m_ads); // ticked one by one beside it
+    QStringList aloneTexts{QString()}; // the box starts empty
+    int events = 0;
+    int ticks = 0;
+    while (ticks < 400) {
+        const int due = banner.lineTimer().interval() / BannerController::kLineInterval;
+        QVERIFY(due >= 1);
+        for (int i = 0; i < due; ++i, ++ticks) {
+            alone.tick();
+            if (aloneTexts.last() != alone.text())
+                aloneTexts << alone.text();
+        }
+        banner.lineTimerEvent();
+        ++events;
+        QCOMPARE(banner.runningLine().text(), alone.text());
+        QCOMPARE(banner.runningLine().phase(), alone.phase());
+        QCOMPARE(banner.runningLine().pauseTicks(), alone.pauseTicks());
+        QCOMPARE(banner.runningLine().entryIndex(), alone.entryIndex());
+    }
+    // Every text the line took was shown, in order.
+    QCOMPARE(m_view.lineTexts, aloneTexts);
+    // The gap (29 ticks after the first), the hold (100 ticks) and the next gap (30) took one event each.
+    QVERIFY2(events < ticks - 150, qPrintable(QStringLiteral("%1 events for %2 ticks").arg(events).arg(ticks)));
 }
 
 QTEST_GUILESS_MAIN(TestBannerController)

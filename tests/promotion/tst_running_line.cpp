@@ -2,6 +2,8 @@
 
 #include <QTest>
 
+#include <optional>
+
 using Phase = RunningLine::Phase;
 
 namespace {
@@ -54,6 +56,8 @@ private slots:
     void click();
     void centringTargetRoundsDown_data();
     void centringTargetRoundsDown();
+    void ticksToNextChange_namesTheNextTickThatChangesSomething_data();
+    void ticksToNextChange_namesTheNextTickThatChangesSomething();
 };
 
 void TestRunningLine::oneLineRunsThrough_data()
@@ -245,3 +249,47 @@ void TestRunningLine::centringTargetRoundsDown()
 
 QTEST_GUILESS_MAIN(TestRunningLine)
 #include "tst_running_line.moc"
+
+void TestRunningLine::ticksToNextChange_namesTheNextTickThatChangesSomething_data()
+{
+    QTest::addColumn<AdList>("ads");
+    QTest::newRow("short line") << AdList{{QStringLiteral("КУПИ"), QStringLiteral("a.ru")}};
+    QTest::newRow("long line and an empty one")
+        << AdList{{textOfLength(50), QStringLiteral("b.ru")}, {QString(), QStringLiteral("c.ru")}};
+    QTest::newRow("no lines") << AdList{};
+}
+
+// Whoever drives the line may sleep through the ticks before the one named: they change
+// nothing anyone sees or clicks, and that one does.
+void TestRunningLine::ticksToNextChange_namesTheNextTickThatChangesSomething()
+{
+    QFETCH(AdList, ads);
+    RunningLine line(ads);
+    struct Seen {
+        QString text;
+        bool visible;
+        Phase phase;
+        int adIndex;
+        std::optional<QString> link;
+        bool operator==(const Seen &) const = default;
+    };
+    auto seen = [&line] { return Seen{line.text(), line.isVisible(), line.phase(), line.entryIndex(), line.clickLink()}; };
+
+    int waits = 0;
+    for (int ticks = 0; ticks < 700;) { // two rounds of the lines and more
+        const int due = line.ticksToNextChange();
+        QVERIFY(due >= 1);
+        const Seen before = seen();
+        for (int i = 1; i < due; ++i, ++ticks) {
+            line.tick();
+            QVERIFY2(seen() == before, qPrintable(QStringLiteral("changed %1 ticks early").arg(due - i)));
+        }
+        line.tick();
+        ++ticks;
+        if (!ads.isEmpty())
+            QVERIFY2(!(seen() == before), "the named tick changed nothing");
+        waits += due > 1 ? 1 : 0;
+    }
+    // The gaps and holds were slept through, not ticked one by one.
+    QCOMPARE(waits > 0, !ads.isEmpty());
+}

@@ -35,7 +35,7 @@ void BannerWidgets::showPicture(int n)
 void BannerWidgets::setLineText(const QString &text)
 {
     if (m_line)
-        m_line->setText(text);
+        m_line->showLine(text);
 }
 
 void BannerWidgets::setLineVisible(bool visible)

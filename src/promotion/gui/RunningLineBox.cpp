@@ -14,6 +14,9 @@ RunningLineBox::RunningLineBox(QWidget *parent)
     // No focus: no caret and no selection in a line that moves every 100 ms.
     setFocusPolicy(Qt::NoFocus);
     setFrame(false);
+    // The box fills itself with its background: a new step repaints the box alone,
+    // not the strip behind it first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
 
     QFont font(QStringLiteral("Courier New"));
     font.setStyleHint(QFont::TypeWriter);
@@ -26,6 +29,12 @@ RunningLineBox::RunningLineBox(QWidget *parent)
     colours.setColor(QPalette::Text, Qt::white);
     setPalette(colours);
     setCursor(handCursor());
+}
+
+void RunningLineBox::showLine(const QString &text)
+{
+    setText(text);
+    setCursorPosition(0);
 }
 
 // A click is a press and a release on the box; the mouse never selects text here.

@@ -13,6 +13,10 @@ public:
 
     explicit RunningLineBox(QWidget *parent = nullptr);
 
+    // Shows `text` from its first character. (setText alone leaves the cursor at the
+    // end, and a text wider than the box is then scrolled to show its end.)
+    void showLine(const QString &text);
+
 signals:
     void clicked();
 

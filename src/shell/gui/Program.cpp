@@ -10,6 +10,7 @@
 #include "ProcessControl.h"
 #include "ProgramData.h"
 #include "Rebranding.h"
+#include "RenderingSettings.h"
 #include "ResourceStore.h"
 #include "SelfRewriteStarts.h"
 #include "SplashScreen.h"
@@ -44,6 +45,7 @@ int runProgram(int argc, char **argv, const QStringList &arguments)
         std::fwrite(message.constData(), 1, static_cast<size_t>(message.size()), stderr);
         return 1;
     }
+    chooseLightRendering();
     QApplication app(argc, argv);
     QCoreApplication::setApplicationVersion(QStringLiteral(LARITON_VERSION));
     // Other windows of the program may still be open; closing the main window ends it all.

@@ -4,6 +4,8 @@
 #include <QEventLoop>
 #include <QTimer>
 
+#include <utility>
+
 namespace {
 
 // A glimpse of the full bar, no more: it must not hold anyone up. (The block search
@@ -11,6 +13,11 @@ namespace {
 constexpr int kFullBarPauseMs = 5;
 
 } // namespace
+
+SplashScreen::SplashScreen(ProgressEventPacing::Clock clock)
+    : m_pacing(std::move(clock))
+{
+}
 
 SplashWindow &SplashScreen::ensure()
 {
@@ -24,7 +31,7 @@ void SplashScreen::show()
     ensure().show();
     m_window->raise();
     m_window->activateWindow();
-    processPendingEvents();
+    QCoreApplication::processEvents();
 }
 
 void SplashScreen::hide()
@@ -40,7 +47,8 @@ void SplashScreen::setProgress(int value)
 
 void SplashScreen::processPendingEvents()
 {
-    QCoreApplication::processEvents();
+    if (m_pacing.shouldProcess(m_window ? m_window->progress() : -1))
+        QCoreApplication::processEvents();
 }
 
 void SplashScreen::pauseAtFullBar()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ProgressEventPacing.h"
 #include "SplashWindow.h"
 #include "StartupSplash.h"
 
@@ -11,6 +12,8 @@
 // new, hidden one.
 class SplashScreen final : public StartupSplash {
 public:
+    explicit SplashScreen(ProgressEventPacing::Clock clock = steadyClockMs);
+
     void show() override;
     void hide() override;
     SplashWindow *window() const { return m_window; }
@@ -23,4 +26,5 @@ private:
     SplashWindow &ensure();
 
     QPointer<SplashWindow> m_window;
+    ProgressEventPacing m_pacing;
 };

@@ -128,7 +128,15 @@ SplashWindow::SplashWindow(QWidget *parent)
 
 void SplashWindow::setProgress(int value)
 {
-    m_bar->setValue(qBound(0, value, 100));
+    // A large program reports 100 and more thousands of times: only a change is drawn.
+    const int shown = qBound(0, value, 100);
+    if (shown == m_bar->value())
+        return;
+    // The bar would draw itself at once, at every value; it is drawn the next time the
+    // window system gets its turn instead, with the value it has then.
+    m_bar->setUpdatesEnabled(false);
+    m_bar->setValue(shown);
+    m_bar->setUpdatesEnabled(true);
 }
 
 int SplashWindow::progress() const

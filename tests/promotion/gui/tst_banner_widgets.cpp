@@ -24,6 +24,8 @@ private slots:
     void clicksReachTheController_data();
     void clicksReachTheController();
     void lineFollowsTheController();
+    void lineBoxShowsTheTextFromItsFirstCharacter_data();
+    void lineBoxShowsTheTextFromItsFirstCharacter();
 
 private:
     std::unique_ptr<QWidget> m_window;
@@ -131,10 +133,51 @@ void TestBannerWidgets::lineFollowsTheController()
     for (int i = 0; i < 30; ++i)
         banner.stepRunningLine();
     QCOMPARE(m_line->text(), QString(41, QLatin1Char(' ')) + QStringLiteral("КУПИ"));
+    QCOMPARE(m_line->cursorPosition(), 0); // the box shows the line from its start
     while (banner.runningLine().phase() != RunningLine::Phase::Idle)
         banner.stepRunningLine();
     QVERIFY(!m_line->isVisible());
     QCOMPARE(m_line->text(), QString());
+}
+
+void TestBannerWidgets::lineBoxShowsTheTextFromItsFirstCharacter_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("inkAtLeft");  // in the first column
+    QTest::addColumn<bool>("inkAtRight"); // in the last two columns
+    const QString blanks(80, QLatin1Char(' '));
+    QTest::newRow("longer than the box, a letter first") << QStringLiteral("W") + blanks << true << false;
+    QTest::newRow("longer than the box, a letter last") << blanks + QStringLiteral("W") << false << false;
+    QTest::newRow("scrolling in: still outside on the right") << QString(45, QLatin1Char(' ')) + QStringLiteral("WWW")
+                                                              << false << false;
+    QTest::newRow("short, from the left") << QStringLiteral("WWW") << true << false;
+}
+
+// QLineEdit keeps the cursor at the end after setText and scrolls a long text to it;
+// the running line must always be seen from its first character.
+void TestBannerWidgets::lineBoxShowsTheTextFromItsFirstCharacter()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, inkAtLeft);
+    QFETCH(bool, inkAtRight);
+    BannerWidgets view(m_pictures, m_line);
+    view.setLineText(QString(100, QLatin1Char('W'))); // a long line shown before
+    view.setLineText(text);
+    QCOMPARE(m_line->cursorPosition(), 0);
+
+    const QImage shot = m_line->grab().toImage();
+    const int column = QFontMetrics(m_line->font()).horizontalAdvance(QLatin1Char('W'));
+    auto inkBetween = [&shot](int from, int to) {
+        for (int x = std::max(0, from); x < std::min(to, shot.width()); ++x) {
+            for (int y = 0; y < shot.height(); ++y) {
+                if (qRed(shot.pixel(x, y)) > 128)
+                    return true;
+            }
+        }
+        return false;
+    };
+    QCOMPARE(inkBetween(0, column), inkAtLeft);
+    QCOMPARE(inkBetween(shot.width() - 2 * column, shot.width()), inkAtRight);
 }
 
 QTEST_MAIN(TestBannerWidgets)

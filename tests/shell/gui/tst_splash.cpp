@@ -2,9 +2,28 @@
 #include "SplashWindow.h"
 #include "Twips.h"
 
+#include <QKeyEvent>
 #include <QLabel>
+#include <QPointer>
 #include <QProgressBar>
 #include <QtTest>
+
+namespace {
+
+class PaintCounter final : public QObject {
+public:
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++count;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+} // namespace
 
 class SplashTest final : public QObject {
     Q_OBJECT
@@ -132,6 +151,50 @@ private slots:
         QVERIFY(splash.window());
         QTest::keyClick(splash.window(), Qt::Key_A);
         QTRY_VERIFY(!splash.window());
+    }
+
+    // A large program reports 100 and more thousands of times; the bar stands full and
+    // nothing is drawn again, yet a key pressed meanwhile still closes the splash.
+    void standingFullBar_drawsNothingAndStillHearsKeys()
+    {
+        qint64 clockMs = 0;
+        SplashScreen splash([&clockMs] { return clockMs += 100; }); // every look at the clock a frame later
+        splash.show();
+        QVERIFY(QTest::qWaitForWindowExposed(splash.window()));
+        showStartupProgress(splash, 100);
+        QWidget *bar = child(splash.window(), "ProgressBar1");
+        PaintCounter paints;
+        bar->installEventFilter(&paints);
+
+        for (int value = 101; value < 3000; ++value)
+            showStartupProgress(splash, value);
+        QCOMPARE(paints.count, 0);
+        QCOMPARE(splash.window()->progress(), 100);
+
+        QPointer<SplashWindow> window = splash.window();
+        QCoreApplication::postEvent(window, new QKeyEvent(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a")));
+        for (int value = 3000; value < 3000 + ProgressEventPacing::kReportsWhileUnchanged && window->isVisible(); ++value)
+            showStartupProgress(splash, value);
+        QVERIFY(!window->isVisible());
+        delete window;
+    }
+
+    // Values come faster than any screen shows them: the bar takes each at once and is
+    // drawn when the window system next gets its turn.
+    void changedValue_isDrawnAtTheNextTurn()
+    {
+        SplashWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCoreApplication::processEvents();
+        PaintCounter paints;
+        child(&window, "ProgressBar1")->installEventFilter(&paints);
+        for (int value = 11; value <= 60; ++value)
+            window.setProgress(value);
+        QCOMPARE(window.progress(), 60);
+        QCOMPARE(paints.count, 0);
+        QCoreApplication::processEvents();
+        QCOMPARE(paints.count, 1);
     }
 
     void fullBarPause_letsTheWindowsWork()

@@ -1,0 +1,9 @@
+#include "RenderingSettings.h"
+
+#include <QQuickWindow>
+#include <QSGRendererInterface>
+
+void chooseLightRendering()
+{
+    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+}
