@@ -57,7 +57,7 @@ Form1::Form1(ProgramData &data, LinkOpener &opener, UserNotifier &notifier, Page
 
     connect(m_WB, &PageView::externalLinkRequested, this,
             [&opener](const QUrl &url) { opener.shellOpen(url.toString(QUrl::FullyEncoded)); });
-    m_logic = std::make_unique<MainWindowLogic>(data.tables.MyLink, m_document,
+    m_logic = std::make_unique<MainWindowLogic>(data.tables.MyLink, m_WB->document(),
                                                 MainWindowParts{*m_WB, *this, *this, opener, notifier},
                                                 std::move(pages), currentPagePath);
     connect(m_WB, &PageView::elementClicked, this, [this](const QString &id) { m_logic->onViewClick(id); });
@@ -82,7 +82,7 @@ void Form1::buildPageArea()
     m_Frame2->setGeometry(Twips::rect(1560, 0, 10695, 5895));
     paintBackground(m_Frame2, QColor(38, 31, 54));
 
-    m_WB = new PageView(m_document, m_Frame2);
+    m_WB = new PageView(m_Frame2);
     m_WB->setObjectName(QStringLiteral("WB"));
     m_WB->setGeometry(Twips::rect(0, 120, 10695, 5775));
 }
@@ -105,6 +105,11 @@ void Form1::buildBanner(const ProgramData &data, LinkOpener &opener)
     m_bannerController = new BannerController(*m_bannerWidgets, data.adList, data.tables.MyLink, opener, this);
     connect(m_bannerWidgets, &BannerWidgets::pictureClicked, m_bannerController, &BannerController::pictureClicked);
     connect(m_bannerWidgets, &BannerWidgets::lineClicked, m_bannerController, &BannerController::lineClicked);
+}
+
+HtmlDocument &Form1::document()
+{
+    return m_WB->document();
 }
 
 QLineEdit *Form1::Text4() const
