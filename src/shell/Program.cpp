@@ -12,7 +12,9 @@
 #include "shell/LetterWindowOnDemand.h"
 #include "shell/MainWindow.h"
 #include "shell/ProgramData.h"
+#include "shell/SiteConstructorOnDemand.h"
 #include "shell/SplashScreen.h"
+#include "site/gui/SiteWindow.h"
 
 #include <QApplication>
 #include <QDir>
@@ -66,6 +68,8 @@ int runProgram(int argc, char **argv)
     QObject::connect(&form, &Form1::unloaded, &app, &QCoreApplication::quit);
     LetterWindowOnDemand letterWindow(data.tables.MyLink, opener, *notifier, ExecutableFile::folder());
     form.setLetterWindow(&letterWindow);
+    SiteConstructorOnDemand siteConstructor([] { return new SiteWindow; }, &form);
+    form.setSiteConstructor(&siteConstructor);
 
     if (form.Form_Load(environment, splash, starts) == StartupOutcome::Ended)
         return 0;

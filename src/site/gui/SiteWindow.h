@@ -1,0 +1,65 @@
+#pragma once
+
+#include "site/SiteConstructorView.h"
+#include "site/gui/SiteControls.h"
+
+#include <QWidget>
+
+class PageView;
+class PaletteFrame;
+
+// frmSite, the site constructor's window: the preview WB (and the help view WBhelp in
+// its place) above the row of nine tabs BB, one option pane frmOpt below, and the hidden
+// palette Frame1 over the preview's left edge. Object names follow SiteControls.h.
+//
+// It shows what the constructor's logic puts in through SiteConstructorView and reports
+// the participant's doings as signals: a text typed into a box (never a text put in by
+// the program), an entry chosen from a list (typing into a list's box reports nothing),
+// clicks on swatches, palette cells, tabs, selectors and "КОМПИЛИРОВАТЬ!".
+class SiteWindow final : public QWidget, public SiteConstructorView {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(SiteWindow)
+
+public:
+    static const QString kTitle;
+
+    explicit SiteWindow(QWidget *parent = nullptr);
+    ~SiteWindow() override;
+
+    PageView &preview() const { return *m_WB; }
+    PageView &help() const { return *m_WBhelp; }
+
+    void setBoxText(SiteTextBox box, const QString &text) override;
+    QString boxText(SiteTextBox box) const override;
+    void setListText(SiteSizeList list, const QString &text) override;
+    QString listText(SiteSizeList list) const override;
+    void setSwatchColour(SiteSwatch swatch, std::int32_t colour) override;
+    std::int32_t swatchColour(SiteSwatch swatch) const override;
+    void setTabFace(int tab, FaceRgb face) override;
+    void setPaneVisible(int pane, bool visible) override;
+    void setHelpVisible(bool visible) override;
+    void setPaletteVisible(bool visible) override;
+    void setSelectorFace(int button, FaceRgb face) override;
+    void setButtonPaneHeading(const QString &text) override;
+
+signals:
+    void textEdited(SiteTextBox box, const QString &text);
+    void sizeChosen(SiteSizeList list, const QString &entry);
+    void swatchClicked(SiteSwatch swatch);
+    void paletteCellClicked(int cell);
+    void tabClicked(int tab);
+    void buttonSelected(int button);
+    void compileClicked();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void connectControls();
+
+    PageView *m_WB = nullptr;
+    PageView *m_WBhelp = nullptr;
+    PaletteFrame *m_Frame1 = nullptr;
+    SiteControls m_controls;
+    bool m_filling = false; // the program is putting a text into a box
+};
