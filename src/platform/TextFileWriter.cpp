@@ -21,7 +21,9 @@ TextWriteResult writeTextFile(const QString &path, const QString &text)
         result.error = describeWriteFailure(path, file.errorString());
         return result;
     }
-    if (file.write(bytes) != bytes.size() || !file.commit()) {
+    // commit() alone misses a failed flush of QSaveFile's buffer (a full disk, a file
+    // size limit) and would put a truncated file in place.
+    if (file.write(bytes) != bytes.size() || !file.flush() || !file.commit()) {
         result.error = describeWriteFailure(path, file.errorString());
         return result;
     }

@@ -2,13 +2,12 @@
 
 #include <cstdint>
 
-// The constructor's colour palette: 47 cells, top to bottom, greys, reds, oranges,
-// yellows, greens, cyans, blues and magentas from light to dark.
+// The constructor's colour palette: 47 cells stacked from top to bottom.
 namespace SitePalette {
 
 constexpr int cellCount = 47;
 
-// The colour number of a cell (red in the lowest byte); black outside 0..46.
+// The colour number of a cell (red in the lowest byte); 0 for a cell that does not exist.
 std::int32_t colour(int cell);
 
 } // namespace SitePalette

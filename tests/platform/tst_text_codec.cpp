@@ -1,5 +1,6 @@
 #include "platform/Cp1251.h"
 #include "platform/TextFileWriter.h"
+#include "support/FileSizeLimit.h"
 
 #include <QDir>
 #include <QFile>
@@ -89,6 +90,28 @@ private slots:
         QVERIFY(!r.error.isEmpty());
         QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
                  (QStringList{"email.txt", "file"}));
+    }
+
+    // A write cut short (here by the file size limit, as by a full disk) is a failure,
+    // and the file that was there stays whole.
+    void writeCutShortIsAFailure()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("cur.htm");
+        QVERIFY(writeTextFile(path, QStringLiteral("old")).ok);
+        TextWriteResult r;
+        {
+            FileSizeLimit limit(100);
+            QVERIFY(limit.applied());
+            r = writeTextFile(path, QString(1000, u'x'));
+        }
+        QVERIFY(!r.ok);
+        QVERIFY(!r.error.isEmpty());
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("old\r\n"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList{"cur.htm"});
     }
 };
 

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "site/ButtonEditor.h"
+#include "site/SiteConstructorView.h"
+#include "site/SiteDesign.h"
+#include "site/SitePage.h"
+
+#include <QString>
+
+class DocumentDisplay;
+class HtmlDocument;
+class UserNotifier;
+struct ProjectSettings;
+
+// The site constructor window's logic. The window forwards its events here and shows
+// what it is told; the preview's document is the site page itself, and every edit goes
+// to that document and to the design at once, so a rebuild of the page loses nothing.
+class SiteConstructor final {
+public:
+    static constexpr int kTabCount = 9;    // BB(0..8)
+    static constexpr int kHelpTab = 8;
+    static constexpr int kButtonsTab = 6;
+    static constexpr FaceRgb kTabFace = 0xFFFFC0;         // RGB (255, 255, 192)
+    static constexpr FaceRgb kSelectedTabFace = 0xFFE0C0; // RGB (255, 224, 192)
+    // The system colour of button faces, which the heading swatches carry before the
+    // design is first read; it converts to "#000080".
+    static constexpr std::int32_t kButtonFaceColour = static_cast<std::int32_t>(0x8000000F);
+
+    SiteConstructor(SiteConstructorView &view, HtmlDocument &preview, DocumentDisplay &previewDisplay,
+                    HtmlDocument &help, DocumentDisplay &helpDisplay, const ProjectSettings &settings,
+                    UserNotifier &notifier, const QString &programFolder);
+    SiteConstructor(const SiteConstructor &) = delete;
+    SiteConstructor &operator=(const SiteConstructor &) = delete;
+
+    // Form_Load: the template prepared, the design read from it, the preview rebuilt.
+    void load();
+    // BB_Click(tab)
+    void tabClicked(int tab);
+    // Text1_Change / Text2_Change: the box's text is `text`.
+    void textEdited(SiteTextBox box, const QString &text);
+    // Combo1_Click: `entry` chosen from the list.
+    void sizeChosen(SiteSizeList list, const QString &entry);
+    // Label3_Click: opens the palette for that swatch.
+    void swatchClicked(SiteSwatch swatch);
+    // Label1_Click on palette cell 0..46, top to bottom.
+    void paletteCellClicked(int cell);
+    // Command1_Click(1..4)
+    void buttonSelected(int button);
+    // Command3_Click, "КОМПИЛИРОВАТЬ!"
+    void compileClicked();
+
+    const SiteDesign &design() const { return m_design; }
+    const QString &siteHtml() const { return m_siteHtml; } // SiteHtml
+    SiteSwatch activeSwatch() const { return m_activeSwatch; } // activcol
+    bool isPaletteOpen() const { return m_paletteOpen; }
+    int selectedButton() const { return m_buttons.selectedButton(); } // nBut
+    int markedSelector() const { return m_buttons.markedSelector(); } // RecLastIndex
+    int selectedTab() const { return m_selectedTab; }
+
+private:
+    void resetControls();
+    void prepareTemplate();
+    void rebuildPreview();
+    void applyColour(SiteSwatch swatch, const QString &colour);
+
+    SiteConstructorView &m_view;
+    HtmlDocument &m_preview;
+    DocumentDisplay &m_previewDisplay;
+    HtmlDocument &m_help;
+    DocumentDisplay &m_helpDisplay;
+    const ProjectSettings &m_settings;
+    UserNotifier &m_notifier;
+    QString m_programFolder;
+
+    SiteDesign m_design;
+    SitePage m_page;
+    ButtonEditor m_buttons;
+    QString m_siteHtml;
+    SiteSwatch m_activeSwatch = SiteSwatch::HeadingColour;
+    bool m_paletteOpen = false;
+    int m_selectedTab = 0;
+};

@@ -1,0 +1,46 @@
+#include "site/SiteTemplate.h"
+
+#include "platform/ResourceStore.h"
+#include "settings/Placeholders.h"
+
+namespace SiteTemplate {
+
+namespace {
+
+const QString kCoverPicture = QStringLiteral("lariton-ekoover.gif");
+const QString kScreenshot = QStringLiteral("scrin200.gif");
+
+} // namespace
+
+QString withPicturePrefix(const QString &text)
+{
+    QString result = text;
+    result.replace(kCoverPicture, kPictureBase + kCoverPicture);
+    result.replace(kScreenshot, kPictureBase + kScreenshot);
+    return result;
+}
+
+QString withoutPicturePrefix(const QString &text)
+{
+    QString result = text;
+    result.remove(kPictureBase);
+    return result;
+}
+
+QString prepare(const ProjectSettings &settings)
+{
+    const QString page = ResourceStore::loadText(QStringLiteral("MYFILE.HTM")).value_or(QString());
+    return withPicturePrefix(expandPlaceholders(settings, page));
+}
+
+QString withHeadingStyle(const QString &siteHtml, const SiteDesign &design)
+{
+    QString page = siteHtml;
+    page.replace(QStringLiteral("@@NazvaSize@@"), design.headingSize);
+    page.replace(QStringLiteral("@@NazvaColor@@"), design.headingColor);
+    page.replace(QStringLiteral("@@NazvaGlowWight@@"), design.glowStrength);
+    page.replace(QStringLiteral("@@NazvaGlowColor@@"), design.glowColor);
+    return page;
+}
+
+} // namespace SiteTemplate

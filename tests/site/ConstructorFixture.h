@@ -1,0 +1,49 @@
+#pragma once
+
+#include "FakeSiteView.h"
+#include "SitePageProbe.h"
+
+#include "platform/HtmlDocument.h"
+#include "site/ColourConversions.h"
+#include "site/SiteConstructor.h"
+#include "site/SitePalette.h"
+#include "support/RecordingNotifier.h"
+#include "support/TestSettings.h"
+
+inline constexpr std::int32_t kNavy = 0x800000; // #000080
+
+inline int cellOf(const QString &hex)
+{
+    for (int cell = 0; cell < SitePalette::cellCount; ++cell) {
+        if (RGB2Hex(SitePalette::colour(cell)) == hex)
+            return cell;
+    }
+    return -1;
+}
+
+// One constructor window's logic with its fakes, in a program folder of its own.
+struct Constructor {
+    explicit Constructor(const QString &folder)
+        : settings(defaultProjectSettings())
+        , logic(view, preview, previewDisplay, help, helpDisplay, settings, notifier, folder)
+    {
+    }
+    QString page(const QString &where) { return pageValue(preview, where); }
+    void pick(SiteSwatch swatch, const QString &hex)
+    {
+        logic.swatchClicked(swatch);
+        logic.paletteCellClicked(cellOf(hex));
+    }
+
+    FakeSiteView view;
+    HtmlDocument preview;
+    HtmlDocument help;
+    CountingDisplay previewDisplay;
+    CountingDisplay helpDisplay;
+    ProjectSettings settings;
+    RecordingNotifier notifier;
+    SiteConstructor logic;
+};
+
+inline const QString kTemplateEmail = QStringLiteral("vash-email@example.com");
+

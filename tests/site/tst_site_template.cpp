@@ -1,0 +1,145 @@
+#include "platform/ResourceStore.h"
+#include "settings/Placeholders.h"
+#include "site/ColourConversions.h"
+#include "site/SitePalette.h"
+#include "site/SiteSizeLists.h"
+#include "site/SiteTemplate.h"
+#include "support/TestSettings.h"
+
+#include <QSet>
+#include <QTest>
+
+class SiteTemplateTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void picturePrefix_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("prefixed");
+        const QString base = SiteTemplate::kPictureBase;
+        QTest::newRow("cover") << "<img src=\"lariton-ekoover.gif\">"
+                               << "<img src=\"" + base + "lariton-ekoover.gif\">";
+        QTest::newRow("screenshot, twice") << "scrin200.gif scrin200.gif"
+                                           << base + "scrin200.gif " + base + "scrin200.gif";
+        QTest::newRow("other case left alone") << "SCRIN200.GIF Lariton-Ekoover.gif"
+                                               << "SCRIN200.GIF Lariton-Ekoover.gif";
+        QTest::newRow("no picture") << "about.htm" << "about.htm";
+    }
+
+    void picturePrefix()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, prefixed);
+        QCOMPARE(SiteTemplate::withPicturePrefix(text), prefixed);
+        QCOMPARE(SiteTemplate::withoutPicturePrefix(prefixed), text);
+    }
+
+    // Wherever the prefix stands, typed text included, it goes.
+    void prefixRemovedEverywhere()
+    {
+        const QString base = SiteTemplate::kPictureBase;
+        QCOMPARE(SiteTemplate::withoutPicturePrefix("<p>see " + base + base + "x</p><a href=\"" + base + "\">"),
+                 QStringLiteral("<p>see x</p><a href=\"\">"));
+    }
+
+    void prepareFillsSettingsAndPrefixesPictures()
+    {
+        const ProjectSettings settings = defaultProjectSettings();
+        const QString html = SiteTemplate::prepare(settings);
+        QVERIFY(html.contains(QStringLiteral("href=\"http://lariton-project.ru/download/lariton.zip\"")));
+        QVERIFY(html.contains(QStringLiteral(">Платные опросы </font>")));
+        QVERIFY(html.contains(QStringLiteral("href=\"http://partnerki-katalog.ru\"")));
+        QVERIFY(!html.contains(QStringLiteral("%TEXT")));
+        QVERIFY(!html.contains(QStringLiteral("%EARN")));
+        QVERIFY(html.contains("src=\"" + SiteTemplate::kPictureBase + "lariton-ekoover.gif\""));
+        QVERIFY(html.contains("src=\"" + SiteTemplate::kPictureBase + "scrin200.gif\""));
+        // The heading style is filled in only at each rebuild.
+        QVERIFY(html.contains(QStringLiteral("@@NazvaSize@@")));
+        QCOMPARE(SiteTemplate::withoutPicturePrefix(html),
+                 expandPlaceholders(settings, *ResourceStore::loadText(QStringLiteral("MYFILE.HTM"))));
+    }
+
+    void headingStyleMarkers()
+    {
+        SiteDesign design;
+        design.headingSize = QStringLiteral("42");
+        design.headingColor = QStringLiteral("#000080");
+        design.glowStrength = QStringLiteral("10");
+        design.glowColor = QStringLiteral("#FF0000");
+        const QString text = QStringLiteral("a@@NazvaSize@@pt @@NazvaColor@@|@@NazvaGlowWight@@px @@NazvaGlowColor@@ "
+                                            "@@NazvaSize@@ @@nazvasize@@");
+        QCOMPARE(SiteTemplate::withHeadingStyle(text, design),
+                 QStringLiteral("a42pt #000080|10px #FF0000 42 @@nazvasize@@"));
+    }
+
+    // Markers are replaced in order on the result of the step before.
+    void headingStyleMarkersInOrder()
+    {
+        SiteDesign design;
+        design.headingSize = QStringLiteral("@@NazvaColor@@");
+        design.headingColor = QStringLiteral("navy");
+        design.glowStrength = QStringLiteral("@@NazvaSize@@");
+        design.glowColor = QStringLiteral("x");
+        QCOMPARE(SiteTemplate::withHeadingStyle(QStringLiteral("@@NazvaSize@@ @@NazvaGlowWight@@"), design),
+                 QStringLiteral("navy @@NazvaSize@@"));
+    }
+
+    void templateGlowHasBrowserRule()
+    {
+        SiteDesign design;
+        design.headingSize = QStringLiteral("42");
+        design.headingColor = QStringLiteral("#000080");
+        design.glowStrength = QStringLiteral("12");
+        design.glowColor = QStringLiteral("#C00000");
+        const QString page = SiteTemplate::withHeadingStyle(SiteTemplate::prepare(defaultProjectSettings()), design);
+        QVERIFY(page.contains(QStringLiteral("text-shadow: 0 0 12px #C00000")));
+        QVERIFY(page.contains(QStringLiteral("FILTER: Glow(Strength=12, Color=#C00000)")));
+        QVERIFY(page.contains(QStringLiteral("FONT-SIZE: 42pt")));
+        QVERIFY(page.contains(QStringLiteral("COLOR:#000080")));
+        QVERIFY(!page.contains(QStringLiteral("@@")));
+    }
+
+    void palette_data()
+    {
+        QTest::addColumn<int>("cell");
+        QTest::addColumn<QString>("hex");
+        QTest::newRow("first grey") << 0 << "#FFFFFF";
+        QTest::newRow("black") << 5 << "#000000";
+        QTest::newRow("first red") << 6 << "#FFC0C0";
+        QTest::newRow("last orange") << 16 << "#804000";
+        QTest::newRow("first yellow") << 17 << "#FFFFC0";
+        QTest::newRow("navy") << 39 << "#000080";
+        QTest::newRow("last magenta") << 46 << "#400040";
+    }
+
+    void palette()
+    {
+        QFETCH(int, cell);
+        QFETCH(QString, hex);
+        QCOMPARE(RGB2Hex(SitePalette::colour(cell)), hex);
+    }
+
+    void paletteColoursAreDistinct()
+    {
+        QSet<std::int32_t> seen;
+        for (int cell = 0; cell < SitePalette::cellCount; ++cell)
+            seen.insert(SitePalette::colour(cell));
+        QCOMPARE(seen.size(), SitePalette::cellCount);
+    }
+
+    void sizeLists()
+    {
+        QCOMPARE(SiteSizeLists::entries(SiteSizeList::HeadingSize).size(), 26);
+        QCOMPARE(SiteSizeLists::entries(SiteSizeList::GlowStrength).size(), 23);
+        QCOMPARE(SiteSizeLists::entries(SiteSizeList::FrameBorder).size(), 19);
+        QCOMPARE(SiteSizeLists::entries(SiteSizeList::ButtonTextSize).size(), 7);
+        QVERIFY(SiteSizeLists::isEntry(SiteSizeList::HeadingSize, QStringLiteral("260")));
+        QVERIFY(!SiteSizeLists::isEntry(SiteSizeList::HeadingSize, QStringLiteral("7")));
+        QVERIFY(!SiteSizeLists::isEntry(SiteSizeList::MainTextSize, QStringLiteral("8")));
+        QCOMPARE(SiteSizeLists::firstText(SiteSizeList::FrameBorder), QStringLiteral("5"));
+    }
+};
+
+QTEST_GUILESS_MAIN(SiteTemplateTest)
+#include "tst_site_template.moc"
