@@ -68,7 +68,8 @@ int runProgram(int argc, char **argv)
     QObject::connect(&form, &Form1::unloaded, &app, &QCoreApplication::quit);
     LetterWindowOnDemand letterWindow(data.tables.MyLink, opener, *notifier, ExecutableFile::folder());
     form.setLetterWindow(&letterWindow);
-    SiteConstructorOnDemand siteConstructor([] { return new SiteWindow; }, &form);
+    SiteConstructorOnDemand siteConstructor(
+        [&data, &notifier] { return new SiteWindow(data.tables.MyLink, *notifier, ExecutableFile::folder()); }, &form);
     form.setSiteConstructor(&siteConstructor);
 
     if (form.Form_Load(environment, splash, starts) == StartupOutcome::Ended)

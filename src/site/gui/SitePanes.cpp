@@ -1,5 +1,6 @@
 #include "site/gui/SitePanes.h"
 
+#include "site/SiteSizeLists.h"
 #include "site/gui/ColourSwatch.h"
 #include "site/gui/FaceButton.h"
 
@@ -59,22 +60,6 @@ void setColour(QWidget *widget, QPalette::ColorRole role, const QColor &colour)
     widget->setPalette(colours);
 }
 
-QStringList numbers(std::initializer_list<int> values)
-{
-    QStringList texts;
-    for (int value : values)
-        texts << QString::number(value);
-    return texts;
-}
-
-QStringList oneTo(int last)
-{
-    QStringList texts;
-    for (int value = 1; value <= last; ++value)
-        texts << QString::number(value);
-    return texts;
-}
-
 // Puts the controls of one pane in place and records them in the window's controls.
 class PaneBuilder {
 public:
@@ -127,7 +112,7 @@ public:
     }
 
     // An editable drop-down list; only choosing an entry counts (see SiteWindow).
-    void list(SiteSizeList list, int number, const QRect &place, const QStringList &entries, const QString &firstText)
+    void list(SiteSizeList list, int number, const QRect &place)
     {
         auto *combo = new QComboBox(m_pane);
         combo->setObjectName(QStringLiteral("Combo1_%1").arg(number));
@@ -135,8 +120,8 @@ public:
         combo->setInsertPolicy(QComboBox::NoInsert);
         combo->setCompleter(nullptr);
         combo->setMaxVisibleItems(12);
-        combo->addItems(entries);
-        combo->setEditText(firstText);
+        combo->addItems(SiteSizeLists::entries(list));
+        combo->setEditText(SiteSizeLists::firstText(list));
         combo->setGeometry(place);
         setColour(combo, QPalette::Base, kBoxBackground);
         setColour(combo->lineEdit(), QPalette::Base, kBoxBackground);
@@ -172,13 +157,9 @@ void buildHeadingPane(PaneBuilder &pane)
     pane.textBox(SiteTextBox::HeadingText, QStringLiteral("Text1_0"), QRect(0, 43, 817, 29),
                  QStringLiteral("Текст Заголовка\n"));
     pane.caption(QStringLiteral("1.2. Размер текста (1-260):"), 8, 80, 196);
-    pane.list(SiteSizeList::HeadingSize, 0, QRect(8, 98, 65, 21),
-              numbers({6, 8, 10, 12, 14, 16, 18, 22, 28, 32, 36, 42, 48, 56, 64, 72, 88, 100, 120, 140, 160, 180,
-                       200, 220, 240, 260}),
-              QStringLiteral("42"));
+    pane.list(SiteSizeList::HeadingSize, 0, QRect(8, 98, 65, 21));
     pane.caption(QStringLiteral("1.4. Размер тени (1-64):"), 216, 80, 192);
-    pane.list(SiteSizeList::GlowStrength, 1, QRect(216, 98, 57, 21),
-              oneTo(12) + numbers({14, 16, 18, 22, 28, 32, 36, 42, 48, 56, 64}), QStringLiteral("10"));
+    pane.list(SiteSizeList::GlowStrength, 1, QRect(216, 98, 57, 21));
     pane.caption(QStringLiteral("1.3. Цвет текста:"), 424, 80, 184);
     pane.swatch(SiteSwatch::HeadingColour, 424, 100);
     pane.caption(QStringLiteral("1.5. Цвет тени:"), 624, 80, 184);
@@ -194,7 +175,7 @@ void buildTextPane(PaneBuilder &pane, int number, SiteTextBox box, SiteSizeList 
                  8, 26, 400);
     pane.textBox(box, QStringLiteral("Text1_%1").arg(number - 1), QRect(0, 42, 825, 81));
     pane.caption(QStringLiteral("%1.2. Размер текста:").arg(number), 8, 130, 140);
-    pane.list(list, number, QRect(152, 128, 49, 21), oneTo(7), QStringLiteral("3"));
+    pane.list(list, number, QRect(152, 128, 49, 21));
     pane.caption(QStringLiteral("%1.3. Цвет текста:").arg(number), 264, 130, 130);
     pane.swatch(swatch, 400, 130);
 }
@@ -227,8 +208,7 @@ void buildDesignPane(PaneBuilder &pane)
     pane.caption(QStringLiteral("6.3. Цвет обрамления (снаружи):"), 280, 40, 260);
     pane.swatch(SiteSwatch::FrameLight, 280, 58);
     pane.caption(QStringLiteral("6.2. Толщина обрамления:"), 8, 90, 260);
-    pane.list(SiteSizeList::FrameBorder, 4, QRect(8, 108, 57, 21),
-              oneTo(12) + numbers({14, 16, 18, 22, 28, 32, 36}), QStringLiteral("5"));
+    pane.list(SiteSizeList::FrameBorder, 4, QRect(8, 108, 57, 21));
     pane.caption(QStringLiteral("6.4.Цвет обрамления (внутри):"), 280, 90, 260);
     pane.swatch(SiteSwatch::FrameDark, 280, 110);
 }
@@ -244,7 +224,7 @@ void buildButtonPane(PaneBuilder &pane, SiteControls &controls)
     pane.caption(QStringLiteral("7.1. Текст в кнопке:"), 0, 32, 329);
     pane.lineBox(SiteTextBox::ButtonCaption, QStringLiteral("Text1_5"), QRect(0, 48, 329, 21));
     pane.caption(QStringLiteral("7.2. Размер текста:"), 352, 32, 124);
-    pane.list(SiteSizeList::ButtonTextSize, 5, QRect(352, 48, 41, 21), oneTo(7), QStringLiteral("3"));
+    pane.list(SiteSizeList::ButtonTextSize, 5, QRect(352, 48, 41, 21));
     pane.caption(QStringLiteral("7.3. Цвет текста:"), 480, 32, 180);
     pane.swatch(SiteSwatch::ButtonTextColour, 480, 48);
     pane.caption(QStringLiteral("7.4 Ссылка:"), 0, 72, 329);

@@ -1,6 +1,7 @@
 #include "site/gui/SiteWindow.h"
 
 #include "platform/gui/PageView.h"
+#include "site/SiteConstructor.h"
 #include "site/gui/ColourSwatch.h"
 #include "site/gui/FaceButton.h"
 #include "site/gui/PaletteFrame.h"
@@ -42,7 +43,8 @@ PageView *newView(const QString &name, QWidget *parent)
 
 } // namespace
 
-SiteWindow::SiteWindow(QWidget *parent)
+SiteWindow::SiteWindow(const ProjectSettings &settings, UserNotifier &notifier, const QString &programFolder,
+                       QWidget *parent)
     : QWidget(parent, Qt::Window)
 {
     setObjectName(QStringLiteral("frmSite"));
@@ -64,9 +66,31 @@ SiteWindow::SiteWindow(QWidget *parent)
     m_Frame1->raise();
 
     connectControls();
+    m_logic = std::make_unique<SiteConstructor>(*this, m_WB->document(), *m_WB, m_WBhelp->document(), *m_WBhelp,
+                                                settings, notifier, programFolder);
+    connectLogic();
+    m_logic->load(); // Form_Load
 }
 
-SiteWindow::~SiteWindow() = default;
+// The logic goes first: it holds the documents of the views.
+SiteWindow::~SiteWindow()
+{
+    m_logic.reset();
+}
+
+void SiteWindow::connectLogic()
+{
+    SiteConstructor *logic = m_logic.get();
+    connect(this, &SiteWindow::textEdited, this,
+            [logic](SiteTextBox box, const QString &text) { logic->textEdited(box, text); });
+    connect(this, &SiteWindow::sizeChosen, this,
+            [logic](SiteSizeList list, const QString &entry) { logic->sizeChosen(list, entry); });
+    connect(this, &SiteWindow::swatchClicked, this, [logic](SiteSwatch swatch) { logic->swatchClicked(swatch); });
+    connect(this, &SiteWindow::paletteCellClicked, this, [logic](int cell) { logic->paletteCellClicked(cell); });
+    connect(this, &SiteWindow::tabClicked, this, [logic](int tab) { logic->tabClicked(tab); });
+    connect(this, &SiteWindow::buttonSelected, this, [logic](int button) { logic->buttonSelected(button); });
+    connect(this, &SiteWindow::compileClicked, this, [logic] { logic->compileClicked(); });
+}
 
 void SiteWindow::connectControls()
 {
