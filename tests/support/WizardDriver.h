@@ -14,6 +14,7 @@
 #include "shell/MenuButton.h"
 #include "shell/ProgramData.h"
 #include "shell/SplashScreen.h"
+#include "support/KeyTyping.h"
 #include "support/PageViewDriver.h"
 #include "support/RecordingLinkOpener.h"
 #include "support/RecordingNotifier.h"
@@ -57,14 +58,6 @@ public:
 private:
     SystemProcessControl m_system;
 };
-
-inline void typeText(QWidget *target, const QString &text)
-{
-    for (const QChar c : text) {
-        QTest::sendKeyEvent(QTest::Press, target, Qt::Key_unknown, QString(c), Qt::NoModifier);
-        QTest::sendKeyEvent(QTest::Release, target, Qt::Key_unknown, QString(c), Qt::NoModifier);
-    }
-}
 
 // The id of what a click at `at` would reach (a button's caption counts as the button).
 inline QString elementAt(QWebEngineView *view, QPoint at)

@@ -5,6 +5,7 @@
 #include "site/gui/FaceButton.h"
 
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -26,6 +27,7 @@ constexpr int kTabTop = 368;
 constexpr int kTabHeight = 17;
 constexpr int kSwatchWidth = 73;
 constexpr int kSwatchHeight = 17;
+constexpr qreal kSmallestCaptionPoints = 6.0;
 
 struct Tab {
     const char *caption;
@@ -81,12 +83,20 @@ public:
         return label;
     }
 
+    // A caption too long for the room beside its neighbours gets a smaller font, so it
+    // is read whole.
     void caption(const QString &text, int left, int top, int width)
     {
         auto *label = new QLabel(text, m_pane);
         label->setObjectName(QStringLiteral("Label2_%1").arg(m_captionNumber++));
         label->setTextFormat(Qt::PlainText);
         setColour(label, QPalette::WindowText, kCaptionColour);
+        QFont font = label->font();
+        for (qreal points = font.pointSizeF(); points > kSmallestCaptionPoints
+                                               && QFontMetrics(font).horizontalAdvance(text) > width;
+             points -= 0.5)
+            font.setPointSizeF(points - 0.5);
+        label->setFont(font);
         label->setGeometry(left, top, width, 16);
     }
 

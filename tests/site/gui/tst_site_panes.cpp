@@ -148,8 +148,9 @@ private slots:
             QCOMPARE(found->font().family(), QString("Verdana"));
             QCOMPARE(found->font().pointSizeF(), 9.75);
         }
-        // Nothing of it is cut off by its pane.
+        // Nothing of it is cut off, by its pane or by its own box.
         QVERIFY(frame->rect().contains(found->geometry()));
+        QVERIFY2(found->fontMetrics().horizontalAdvance(text) <= found->width(), qPrintable(text));
     }
 
     void headingsOfThePanesGivenPlaces()
