@@ -127,8 +127,12 @@ PageView::PageView(QWidget *parent)
     });
     connect(m_bridge, &PageBridge::valueTyped, this, &PageView::applyTypedValue);
 
-    // The view shows its document from the start; the web engine warms up meanwhile.
-    showDocument(false);
+    // The view shows its document from the start, and the web engine warms up meanwhile,
+    // unless its owner asks for a document first (then that load is the first).
+    QTimer::singleShot(0, this, [this] {
+        if (m_loadNumber == 0)
+            showDocument(false);
+    });
 }
 
 // The page must go before its profile, and both before the document they serve.
@@ -201,14 +205,8 @@ void PageView::followChange(const HtmlChange &change)
     if (m_takingTypedValue && change.kind != HtmlChange::Kind::Structure)
         return;
     m_edits.take(change);
-    // Edits of one handler go together; the page takes them once it is ready.
-    if (m_edits.hasQueued() && !m_sendScheduled) {
-        m_sendScheduled = true;
-        QTimer::singleShot(0, this, [this] {
-            m_sendScheduled = false;
-            sendEdits();
-        });
-    }
+    // Straight on: the page applies them in order while this side goes on.
+    sendEdits();
 }
 
 void PageView::sendEdits()

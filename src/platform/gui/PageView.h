@@ -82,5 +82,4 @@ private:
     bool m_scriptReady = false;
     bool m_recovered = false;
     bool m_takingTypedValue = false;
-    bool m_sendScheduled = false;
 };
