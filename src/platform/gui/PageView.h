@@ -36,6 +36,7 @@ public:
     explicit PageView(QWidget *parent = nullptr);
     ~PageView() override;
 
+    // The view follows the document's edits through its change observer: set no other.
     HtmlDocument &document() { return m_document; }
     const HtmlDocument &document() const { return m_document; }
 
