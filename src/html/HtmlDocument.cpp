@@ -31,6 +31,23 @@ void HtmlDocument::replaceDocument(xmlDocPtr doc)
     m_doc = doc;
     ++m_generation;
     nodesChanged();
+    if (m_observer)
+        m_observer(HtmlChange{});
+}
+
+void HtmlDocument::notify(HtmlChange change, xmlNodePtr node) const
+{
+    if (!m_observer)
+        return;
+    int position = 0;
+    HtmlTree::forEachElement(xmlDocGetRootElement(m_doc), [&](xmlNodePtr element) {
+        if (element == node)
+            return false;
+        ++position;
+        return true;
+    });
+    change.position = position;
+    m_observer(change);
 }
 
 void HtmlDocument::nodesChanged()
@@ -125,4 +142,19 @@ QList<HtmlElement> HtmlDocument::elementsWithExactId(const QString &id) const
 QString HtmlDocument::toHtml() const
 {
     return HtmlTree::serialiseDocument(m_doc);
+}
+
+QString HtmlDocument::toHtmlWithPositions(const QString &attributeName) const
+{
+    xmlDocPtr copy = xmlCopyDoc(m_doc, 1);
+    if (!copy)
+        return toHtml();
+    int position = 0;
+    HtmlTree::forEachElement(xmlDocGetRootElement(copy), [&](xmlNodePtr element) {
+        HtmlTree::setAttributeValue(element, attributeName, QString::number(position++));
+        return true;
+    });
+    const QString html = HtmlTree::serialiseDocument(copy);
+    xmlFreeDoc(copy);
+    return html;
 }

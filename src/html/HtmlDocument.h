@@ -1,10 +1,12 @@
 #pragma once
 
+#include "HtmlChange.h"
 #include "HtmlElement.h"
 
 #include <QList>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 // An HTML document held in memory on libxml2's HTML parser. It is the one true copy of
@@ -47,15 +49,27 @@ public:
 
     // The serialised document, doctype included when the document has one.
     QString toHtml() const;
+    // The same, with every element carrying its position in all() as the attribute
+    // `attributeName`; the document itself does not get it.
+    QString toHtmlWithPositions(const QString &attributeName) const;
+
+    // Told of every change made through this document and its elements, after it is made.
+    // Changes that leave the document as it was are not told.
+    using ChangeObserver = std::function<void(const HtmlChange &)>;
+    void setChangeObserver(ChangeObserver observer) { m_observer = std::move(observer); }
 
 private:
     friend class HtmlElement;
     void replaceDocument(struct _xmlDoc *doc);
     HtmlElement wrap(struct _xmlNode *node) const;
     void nodesChanged();
+    bool isObserved() const { return bool(m_observer); }
+    // Fills in the position of `node` and tells the observer.
+    void notify(HtmlChange change, struct _xmlNode *node) const;
 
     struct _xmlDoc *m_doc = nullptr;
     quint64 m_generation = 0;
     // Bumped whenever nodes are freed; element handles compare against it.
     std::shared_ptr<quint64> m_epoch;
+    ChangeObserver m_observer;
 };

@@ -31,6 +31,26 @@ bool hasElementChildren(xmlNodePtr node)
     return false;
 }
 
+int elementsInside(xmlNodePtr node)
+{
+    int count = -1; // not the node itself
+    HtmlTree::forEachElement(node, [&](xmlNodePtr) {
+        ++count;
+        return true;
+    });
+    return count;
+}
+
+HtmlChange attributeChange(const QString &name, const QString &value)
+{
+    return HtmlChange{HtmlChange::Kind::Attribute, -1, name.toLower(), value, 0};
+}
+
+HtmlChange attributeRemoval(const QString &name)
+{
+    return HtmlChange{HtmlChange::Kind::AttributeRemoved, -1, name.toLower(), {}, 0};
+}
+
 QList<xmlNodePtr> optionsOf(xmlNodePtr select)
 {
     QList<xmlNodePtr> options;
@@ -83,8 +103,14 @@ QString HtmlElement::attribute(const QString &name) const
 
 void HtmlElement::setAttribute(const QString &name, const QString &value)
 {
-    if (const xmlNodePtr node = live())
-        HtmlTree::setAttributeValue(node, name, value);
+    const xmlNodePtr node = live();
+    if (!node)
+        return;
+    const bool unchanged = m_document->isObserved() && HtmlTree::findAttribute(node, name)
+                           && HtmlTree::attributeValue(node, name) == value;
+    HtmlTree::setAttributeValue(node, name, value);
+    if (!unchanged)
+        m_document->notify(attributeChange(name, value), node);
 }
 
 void HtmlElement::removeAttribute(const QString &name)
@@ -92,8 +118,10 @@ void HtmlElement::removeAttribute(const QString &name)
     const xmlNodePtr node = live();
     if (!node)
         return;
-    if (xmlAttrPtr attr = HtmlTree::findAttribute(node, name))
+    if (xmlAttrPtr attr = HtmlTree::findAttribute(node, name)) {
         xmlRemoveProp(attr);
+        m_document->notify(attributeRemoval(name), node);
+    }
 }
 
 QString HtmlElement::value() const
@@ -124,15 +152,17 @@ void HtmlElement::setValue(const QString &value)
         return;
     }
     if (hasName(node, "select")) {
+        const QString selected = QStringLiteral("selected");
         for (xmlNodePtr option : optionsOf(node)) {
-            if (xmlAttrPtr selected = HtmlTree::findAttribute(option, QStringLiteral("selected")))
-                xmlRemoveProp(selected);
+            HtmlElement choice(m_document, option, m_epochToken.lock());
             if (optionValue(option) == value)
-                HtmlTree::setAttributeValue(option, QStringLiteral("selected"), QStringLiteral("selected"));
+                choice.setAttribute(selected, selected);
+            else
+                choice.removeAttribute(selected);
         }
         return;
     }
-    HtmlTree::setAttributeValue(node, QStringLiteral("value"), value);
+    setAttribute(QStringLiteral("value"), value);
 }
 
 QString HtmlElement::innerText() const
@@ -148,12 +178,17 @@ QString HtmlElement::innerText() const
 
 void HtmlElement::setInnerText(const QString &text)
 {
-    if (const xmlNodePtr node = live()) {
-        const bool freesElements = hasElementChildren(node);
-        HtmlTree::replaceChildrenWithText(node, text);
-        if (freesElements)
-            elementsFreed();
-    }
+    const xmlNodePtr node = live();
+    if (!node)
+        return;
+    const int removed = m_document->isObserved() ? elementsInside(node) : 0;
+    const bool unchanged = m_document->isObserved() && removed == 0 && innerText() == text;
+    const bool freesElements = hasElementChildren(node);
+    HtmlTree::replaceChildrenWithText(node, text);
+    if (freesElements)
+        elementsFreed();
+    if (!unchanged)
+        m_document->notify(HtmlChange{HtmlChange::Kind::Text, -1, {}, text, removed}, node);
 }
 
 QString HtmlElement::innerHtml() const
@@ -169,6 +204,7 @@ void HtmlElement::setInnerHtml(const QString &html)
         HtmlTree::replaceChildren(node, html);
         if (freesElements)
             elementsFreed();
+        m_document->notify(HtmlChange{HtmlChange::Kind::Structure, -1, {}, {}, 0}, node);
     }
 }
 

@@ -2,7 +2,27 @@
 
 #include <QtTest>
 
+#include <functional>
+
+Q_DECLARE_METATYPE(HtmlChange)
+Q_DECLARE_METATYPE(std::function<void(HtmlDocument &)>)
+
 namespace {
+
+using Kind = HtmlChange::Kind;
+using Changes = QList<HtmlChange>;
+
+HtmlChange change(Kind kind, int position, const QString &name, const QString &value, int removed = 0)
+{
+    return HtmlChange{kind, position, name, value, removed};
+}
+
+// Positions: 0 html, 1 head, 2 title, 3 body, 4 p#p, 5 b, 6 input#f, 7 textarea#t, 8 select#s, 9-10 options.
+const char kObservedPage[] =
+    "<html><head><title>T</title></head><body>"
+    "<p id=\"p\" class=\"c\">a<b>b</b></p><input id=\"f\" value=\"v\"><textarea id=\"t\">x</textarea>"
+    "<select id=\"s\"><option value=\"1\" selected>1</option><option value=\"2\">2</option></select>"
+    "</body></html>";
 
 QStringList tagsOf(const HtmlDocument &doc)
 {
@@ -235,6 +255,98 @@ private slots:
         QCOMPARE(div.innerHtml(), QString("&lt;i&gt;не разметка&lt;/i&gt;"));
         QVERIFY(inner.isNull());
         QVERIFY(!div.isNull());
+    }
+
+    void changes_areToldWithThePositionOfTheirElement_data()
+    {
+        QTest::addColumn<std::function<void(HtmlDocument &)>>("edit");
+        QTest::addColumn<Changes>("expected");
+        using Edit = std::function<void(HtmlDocument &)>;
+        QTest::newRow("attribute set, name in lower case")
+            << Edit([](HtmlDocument &d) { d.elementById("p").setAttribute("bgColor", "#FF0000"); })
+            << Changes{change(Kind::Attribute, 4, "bgcolor", "#FF0000")};
+        QTest::newRow("attribute removed")
+            << Edit([](HtmlDocument &d) { d.elementById("p").removeAttribute("CLASS"); })
+            << Changes{change(Kind::AttributeRemoved, 4, "class", {})};
+        QTest::newRow("missing attribute removed: nothing to tell")
+            << Edit([](HtmlDocument &d) { d.elementById("p").removeAttribute("title"); }) << Changes{};
+        QTest::newRow("same attribute value again: nothing to tell")
+            << Edit([](HtmlDocument &d) { d.elementById("p").setAttribute("class", "c"); }) << Changes{};
+        QTest::newRow("text over an element inside: it goes, and so is told")
+            << Edit([](HtmlDocument &d) { d.elementById("p").setInnerText("<i>x</i>"); })
+            << Changes{change(Kind::Text, 4, {}, "<i>x</i>", 1)};
+        QTest::newRow("same plain text again: nothing to tell")
+            << Edit([](HtmlDocument &d) { d.elementById("t").setInnerText("x"); }) << Changes{};
+        QTest::newRow("title text")
+            << Edit([](HtmlDocument &d) { d.elementAt(2).setInnerText("Новый"); })
+            << Changes{change(Kind::Text, 2, {}, "Новый")};
+        QTest::newRow("field value is its value attribute")
+            << Edit([](HtmlDocument &d) { d.elementById("f").setValue("w"); })
+            << Changes{change(Kind::Attribute, 6, "value", "w")};
+        QTest::newRow("text area value is its text")
+            << Edit([](HtmlDocument &d) { d.elementById("t").setValue("y"); })
+            << Changes{change(Kind::Text, 7, {}, "y")};
+        QTest::newRow("list value moves the selected mark")
+            << Edit([](HtmlDocument &d) { d.elementById("s").setValue("2"); })
+            << Changes{change(Kind::AttributeRemoved, 9, "selected", {}),
+                       change(Kind::Attribute, 10, "selected", "selected")};
+        QTest::newRow("markup into an element")
+            << Edit([](HtmlDocument &d) { d.elementById("p").setInnerHtml("<b>c</b>"); })
+            << Changes{change(Kind::Structure, 4, {}, {})};
+        QTest::newRow("markup into the body")
+            << Edit([](HtmlDocument &d) { d.setBodyInnerHtml("<p>c</p>"); })
+            << Changes{change(Kind::Structure, 3, {}, {})};
+        QTest::newRow("whole document") << Edit([](HtmlDocument &d) { d.setDocument("<p>c</p>"); })
+                                        << Changes{change(Kind::Structure, -1, {}, {})};
+        QTest::newRow("emptied") << Edit([](HtmlDocument &d) { d.clear(); })
+                                 << Changes{change(Kind::Structure, -1, {}, {})};
+    }
+
+    void changes_areToldWithThePositionOfTheirElement()
+    {
+        QFETCH(std::function<void(HtmlDocument &)>, edit);
+        QFETCH(Changes, expected);
+        HtmlDocument doc;
+        doc.setDocument(QString::fromUtf8(kObservedPage));
+        QCOMPARE(doc.elementAt(9).tagName(), QString("option"));
+        Changes told;
+        doc.setChangeObserver([&](const HtmlChange &c) { told.append(c); });
+        edit(doc);
+        QCOMPARE(told.size(), expected.size());
+        for (qsizetype i = 0; i < told.size(); ++i) {
+            const HtmlChange &t = told.at(i);
+            const HtmlChange &e = expected.at(i);
+            QCOMPARE(int(t.kind), int(e.kind));
+            QCOMPARE(t.position, e.position);
+            QCOMPARE(t.name, e.name);
+            QCOMPARE(t.value, e.value);
+            QCOMPARE(t.removedElements, e.removedElements);
+        }
+    }
+
+    void changes_areToldAfterTheyAreMade()
+    {
+        HtmlDocument doc;
+        doc.setDocument(QString::fromUtf8(kObservedPage));
+        QString seen;
+        doc.setChangeObserver([&](const HtmlChange &) { seen = doc.elementById("p").attribute("title"); });
+        doc.elementById("p").setAttribute("title", "новое");
+        QCOMPARE(seen, QString("новое"));
+    }
+
+    void toHtmlWithPositions_marksEveryElementButNotTheDocument()
+    {
+        HtmlDocument doc;
+        doc.setDocument(QString::fromUtf8(kObservedPage));
+        const QString before = doc.toHtml();
+        HtmlDocument marked;
+        marked.setDocument(doc.toHtmlWithPositions("data-ref"));
+        const QList<HtmlElement> elements = marked.all();
+        QCOMPARE(elements.size(), doc.all().size());
+        for (qsizetype i = 0; i < elements.size(); ++i)
+            QCOMPARE(elements.at(i).attribute("data-ref"), QString::number(i));
+        QCOMPARE(doc.toHtml(), before);
+        QVERIFY(!doc.elementAt(0).hasAttribute("data-ref"));
     }
 
     void handles_turnNullWhenTheDocumentIsGone()

@@ -5,6 +5,7 @@
 // copy and the rebranded program it starts are the real program, as separate processes.
 // Users link lariton_shell and lariton_resources.
 
+#include "KeyTyping.h"
 #include "MainWindow.h"
 #include "MenuButton.h"
 #include "PageView.h"
@@ -57,14 +58,6 @@ public:
 private:
     SystemProcessControl m_system;
 };
-
-inline void typeText(QWidget *target, const QString &text)
-{
-    for (const QChar c : text) {
-        QTest::sendKeyEvent(QTest::Press, target, Qt::Key_unknown, QString(c), Qt::NoModifier);
-        QTest::sendKeyEvent(QTest::Release, target, Qt::Key_unknown, QString(c), Qt::NoModifier);
-    }
-}
 
 // The id of what a click at `at` would reach (a button's caption counts as the button).
 inline QString elementAt(QWebEngineView *view, QPoint at)

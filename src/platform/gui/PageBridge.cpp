@@ -1,13 +1,5 @@
 #include "PageBridge.h"
 
-void PageBridge::setRouting(bool on)
-{
-    if (m_routing == on)
-        return;
-    m_routing = on;
-    emit routingChanged();
-}
-
 namespace {
 
 // Script numbers are doubles; anything that is not a page number is page 0, which no page has.
@@ -29,7 +21,8 @@ void PageBridge::typed(double page, const QString &id, int ordinal, const QStrin
         emit valueTyped(pageNumber(page), id, ordinal, value);
 }
 
-void PageBridge::ready(double page)
+bool PageBridge::ready(double page)
 {
     emit scriptReady(pageNumber(page));
+    return m_routing;
 }

@@ -7,24 +7,28 @@
 // nothing else, and tells the script whether clicks are routed to the program. Every
 // report names the page it comes from by its number, so reports of a page that has
 // been replaced meanwhile can be told apart.
+//
+// The routing is no property of the channel: a property's change notice can reach a
+// page whose script has not yet met the channel's objects, which then complains on the
+// console. Each page asks for it once instead, when its script is ready; it only changes
+// with a new page.
 class PageBridge final : public QObject {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(PageBridge)
-    Q_PROPERTY(bool routing READ routing NOTIFY routingChanged)
 
 public:
     using QObject::QObject;
 
     bool routing() const { return m_routing; }
-    void setRouting(bool on);
+    void setRouting(bool on) { m_routing = on; }
 
     // Called by the script. `ordinal` tells elements with the same id apart (0 is the first).
     Q_INVOKABLE void clicked(double page, const QString &id);
     Q_INVOKABLE void typed(double page, const QString &id, int ordinal, const QString &value);
-    Q_INVOKABLE void ready(double page);
+    // The script is up; answers whether the page's clicks are routed.
+    Q_INVOKABLE bool ready(double page);
 
 signals:
-    void routingChanged();
     void elementClicked(quint64 page, const QString &id);
     void valueTyped(quint64 page, const QString &id, int ordinal, const QString &value);
     void scriptReady(quint64 page);

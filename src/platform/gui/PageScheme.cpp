@@ -15,9 +15,26 @@ void registerScheme()
     QWebEngineUrlScheme::registerScheme(scheme);
 }
 
-QUrl pageUrl(quint64 loadNumber)
+QUrl pageUrl(quint64 loadNumber, QPoint scrollTo)
 {
-    return QUrl(QStringLiteral("%1://page/%2").arg(QLatin1String(kName)).arg(loadNumber));
+    QUrl url(QStringLiteral("%1://page/%2").arg(QLatin1String(kName)).arg(loadNumber));
+    if (!scrollTo.isNull())
+        url.setQuery(QStringLiteral("x=%1&y=%2").arg(scrollTo.x()).arg(scrollTo.y()));
+    return url;
+}
+
+quint64 pageNumber(const QUrl &url)
+{
+    if (!isPageUrl(url))
+        return 0;
+    bool ok = false;
+    const quint64 number = url.path().mid(1).toULongLong(&ok);
+    return ok ? number : 0;
+}
+
+bool isPageUrl(const QUrl &url)
+{
+    return url.scheme() == QLatin1String(kName) && url.host() == QLatin1String("page");
 }
 
 } // namespace PageScheme

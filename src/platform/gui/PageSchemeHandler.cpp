@@ -1,6 +1,7 @@
 #include "PageSchemeHandler.h"
 
 #include "HtmlDocument.h"
+#include "PageScheme.h"
 #include "ResourceStore.h"
 
 #include <QBuffer>
@@ -31,9 +32,9 @@ void replyWith(QWebEngineUrlRequestJob *job, const QByteArray &type, const QByte
 
 } // namespace
 
-PageSchemeHandler::PageSchemeHandler(const HtmlDocument &document, QObject *parent)
+PageSchemeHandler::PageSchemeHandler(PageSource page, QObject *parent)
     : QWebEngineUrlSchemeHandler(parent)
-    , m_document(document)
+    , m_page(std::move(page))
 {
 }
 
@@ -46,7 +47,7 @@ void PageSchemeHandler::requestStarted(QWebEngineUrlRequestJob *job)
     const QUrl url = job->requestUrl();
     if (url.host() == QLatin1String("page")) {
         // The byte order mark settles the encoding whatever meta tags the page carries.
-        replyWith(job, "text/html", QByteArrayLiteral("\xEF\xBB\xBF") + m_document.toHtml().toUtf8());
+        replyWith(job, "text/html", QByteArrayLiteral("\xEF\xBB\xBF") + m_page(PageScheme::pageNumber(url)));
         return;
     }
     if (url.host() == QLatin1String("res")) {

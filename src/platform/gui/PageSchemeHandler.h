@@ -2,18 +2,23 @@
 
 #include <QWebEngineUrlSchemeHandler>
 
-class HtmlDocument;
+#include <QByteArray>
 
-// Serves a page view's document, serialised at the moment the view asks, and the
-// pictures compiled into the program. Anything else is refused.
+#include <functional>
+
+// Serves a page view's document, as the view gives it at the moment it is asked for,
+// and the pictures compiled into the program. Anything else is refused.
 class PageSchemeHandler final : public QWebEngineUrlSchemeHandler {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(PageSchemeHandler)
 
 public:
-    PageSchemeHandler(const HtmlDocument &document, QObject *parent);
+    // The page's text for a load number (PageScheme::pageNumber).
+    using PageSource = std::function<QByteArray(quint64 page)>;
+
+    PageSchemeHandler(PageSource page, QObject *parent);
     void requestStarted(QWebEngineUrlRequestJob *job) override;
 
 private:
-    const HtmlDocument &m_document;
+    PageSource m_page;
 };

@@ -7,6 +7,9 @@
 #include "PageWebPage.h"
 
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QWebChannel>
 #include <QWebEngineProfile>
@@ -47,15 +50,45 @@ void lockDown(QWebEngineSettings *settings)
     settings->setAttribute(QWebEngineSettings::NavigateOnDropEnabled, false);
 }
 
+// The attribute that names each element of a served page for the edits that follow.
+const QString kReferenceAttribute = QStringLiteral("data-lariton-ref");
+
+QString editKind(HtmlChange::Kind kind)
+{
+    switch (kind) {
+    case HtmlChange::Kind::Attribute:
+        return QStringLiteral("set");
+    case HtmlChange::Kind::AttributeRemoved:
+        return QStringLiteral("remove");
+    case HtmlChange::Kind::Text:
+    case HtmlChange::Kind::Structure:
+        break;
+    }
+    return QStringLiteral("text");
+}
+
+// The edits as a script literal: JSON, with the two line separators JSON allows in
+// strings escaped for older script parsers.
+QString editsLiteral(const QList<ShownPageEdits::Edit> &edits)
+{
+    QJsonArray list;
+    for (const ShownPageEdits::Edit &edit : edits)
+        list.append(QJsonArray{edit.reference, editKind(edit.kind), edit.name, edit.value});
+    return QString::fromUtf8(QJsonDocument(list).toJson(QJsonDocument::Compact))
+        .replace(QChar(0x2028), QLatin1String("\\u2028"))
+        .replace(QChar(0x2029), QLatin1String("\\u2029"));
+}
+
 } // namespace
 
-PageView::PageView(HtmlDocument &document, QWidget *parent)
+PageView::PageView(QWidget *parent)
     : QWidget(parent)
-    , m_document(document)
 {
     PageScheme::registerScheme(); // no-op normally; warns if it is too late
     m_profile = new QWebEngineProfile(this); // off the record: nothing is stored on disk
-    m_profile->installUrlSchemeHandler(PageScheme::kName, new PageSchemeHandler(m_document, m_profile));
+    m_profile->installUrlSchemeHandler(
+        PageScheme::kName, new PageSchemeHandler([this](quint64 page) { return servePage(page); }, m_profile));
+    m_document.setChangeObserver([this](const HtmlChange &change) { followChange(change); });
 
     m_bridge = new PageBridge(this);
     m_channel = new QWebChannel(this);
@@ -73,7 +106,11 @@ PageView::PageView(HtmlDocument &document, QWidget *parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_view);
 
-    connect(m_page, &PageWebPage::externalLinkRequested, this, &PageView::externalLinkRequested);
+    // With routed clicks the page's links open nothing, whatever button follows them.
+    connect(m_page, &PageWebPage::externalLinkRequested, this, [this](const QUrl &url) {
+        if (!routesClicks())
+            emit externalLinkRequested(url);
+    });
     connect(m_page, &QWebEnginePage::loadFinished, this, &PageView::onLoadFinished);
     connect(m_page, &QWebEnginePage::renderProcessTerminated, this,
             [this](QWebEnginePage::RenderProcessTerminationStatus status) {
@@ -90,14 +127,20 @@ PageView::PageView(HtmlDocument &document, QWidget *parent)
     });
     connect(m_bridge, &PageBridge::valueTyped, this, &PageView::applyTypedValue);
 
-    // The view shows its document from the start; the web engine warms up meanwhile.
-    showDocument(false);
+    // The view shows its document from the start, and the web engine warms up meanwhile,
+    // unless its owner asks for a document first (then that load is the first).
+    QTimer::singleShot(0, this, [this] {
+        if (m_loadNumber == 0)
+            showDocument(false);
+    });
 }
 
-// The page must go before its profile.
+// The page must go before its profile, and both before the document they serve.
 PageView::~PageView()
 {
+    m_document.setChangeObserver({});
     delete m_view;
+    delete m_profile;
 }
 
 void PageView::showDocument(bool routeClicks)
@@ -118,14 +161,29 @@ bool PageView::routesClicks() const
 
 void PageView::load()
 {
+    // The place of the page shown, unless it is still on its way: then the place it was
+    // to be shown at stands.
+    if (m_keepsScrollPosition && m_loaded && m_scriptReady)
+        m_scrollPosition = m_page->scrollPosition().toPoint();
     // Reports of the page shown so far are dropped from now on.
     m_loading = true;
     m_pending = false;
     m_loaded = false;
     m_scriptReady = false;
-    const QUrl url = PageScheme::pageUrl(++m_loadNumber);
+    m_edits.pageRequested();
+    const QUrl url = PageScheme::pageUrl(++m_loadNumber, m_keepsScrollPosition ? m_scrollPosition : QPoint());
     m_page->setDocumentUrl(url);
     m_page->load(url);
+}
+
+QByteArray PageView::servePage(quint64 page)
+{
+    // Only the page of the current load is followed; an older one is on its way out.
+    if (page == m_loadNumber && m_loading) {
+        m_edits.pageServed(int(m_document.all().size()));
+        return m_document.toHtmlWithPositions(kReferenceAttribute).toUtf8();
+    }
+    return m_document.toHtml().toUtf8();
 }
 
 void PageView::applyTypedValue(quint64 page, const QString &id, int ordinal, const QString &value)
@@ -134,9 +192,31 @@ void PageView::applyTypedValue(quint64 page, const QString &id, int ordinal, con
         return;
     const QList<HtmlElement> fields = m_document.elementsWithExactId(id);
     if (ordinal < fields.size()) {
+        // The page holds it already.
+        m_takingTypedValue = true;
         HtmlElement field = fields.at(ordinal);
         field.setValue(value);
+        m_takingTypedValue = false;
     }
+}
+
+void PageView::followChange(const HtmlChange &change)
+{
+    if (m_takingTypedValue && change.kind != HtmlChange::Kind::Structure)
+        return;
+    m_edits.take(change);
+    // Straight on: the page applies them in order while this side goes on.
+    sendEdits();
+}
+
+void PageView::sendEdits()
+{
+    if (!m_scriptReady || m_pending || !m_edits.hasQueued())
+        return;
+    const QString script = QStringLiteral("window.laritonApplyEdits && window.laritonApplyEdits(%1, %2)")
+                               .arg(m_loadNumber)
+                               .arg(editsLiteral(m_edits.takeQueued()));
+    m_page->runJavaScript(script, QWebEngineScript::ApplicationWorld);
 }
 
 void PageView::onLoadFinished(bool ok)
@@ -157,6 +237,7 @@ void PageView::onScriptReady(quint64 page)
     if (page != m_loadNumber)
         return;
     m_scriptReady = true;
+    sendEdits();
     emitIfShown();
 }
 

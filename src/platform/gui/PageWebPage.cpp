@@ -28,3 +28,10 @@ void PageWebPage::offerExternally(const QUrl &url)
     if (kExternalSchemes.contains(url.scheme()))
         emit externalLinkRequested(url);
 }
+
+void PageWebPage::javaScriptConsoleMessage(JavaScriptConsoleMessageLevel level, const QString &message, int line,
+                                           const QString &source)
+{
+    emit consoleMessage(level, message);
+    QWebEnginePage::javaScriptConsoleMessage(level, message, line, source);
+}

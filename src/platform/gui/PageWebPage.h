@@ -16,9 +16,13 @@ public:
 
 signals:
     void externalLinkRequested(const QUrl &url);
+    // What the page's scripts and the program's script in it write on the console.
+    void consoleMessage(JavaScriptConsoleMessageLevel level, const QString &message);
 
 protected:
     bool acceptNavigationRequest(const QUrl &url, NavigationType type, bool isMainFrame) override;
+    void javaScriptConsoleMessage(JavaScriptConsoleMessageLevel level, const QString &message, int line,
+                                  const QString &source) override;
 
 private:
     void offerExternally(const QUrl &url);

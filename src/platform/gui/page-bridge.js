@@ -1,18 +1,20 @@
-// Reports the shown page's clicks and typed values to the program. Runs in an isolated
-// world: the page's own scripts are switched off, and the page cannot reach this code.
-// Only element ids and field values cross the bridge.
+// Reports the shown page's clicks and typed values to the program, and takes the
+// program's edits of the page. Runs in an isolated world: the page's own scripts are
+// switched off, and the page cannot reach this code. Only element ids, references and
+// plain values cross the bridge, never markup.
 (function () {
     'use strict';
 
     var bridge = null;
-    var waiting = []; // what happened before the channel was up, in order
+    var routing = true; // until the program says: rather nothing than navigation
+    var waiting = [];   // what happened before the channel was up, in order
     // The number the program gave this page ("lariton://page/<n>").
     var page = parseInt(location.pathname.replace(/^\//, ''), 10) || 0;
 
     function deliver(message) {
         if (message.kind === 'typed')
             bridge.typed(page, message.id, message.ordinal, message.value);
-        else if (bridge.routing)
+        else if (routing)
             bridge.clicked(page, message.id);
     }
 
@@ -45,11 +47,15 @@
     }
 
     document.addEventListener('click', function (event) {
-        // Until the channel is up the routing is unknown: rather nothing than navigation.
-        if (!bridge || bridge.routing)
+        if (routing)
             event.preventDefault();
         var element = sourceOf(event);
         send({ kind: 'click', id: element && element.id ? String(element.id) : '' });
+    }, false);
+    // The middle button opens links in new windows without a click event.
+    document.addEventListener('auxclick', function (event) {
+        if (routing)
+            event.preventDefault();
     }, false);
 
     function reportValue(event) {
@@ -61,11 +67,74 @@
     document.addEventListener('input', reportValue, true);
     document.addEventListener('change', reportValue, true);
 
+    // A page served again keeps the place it was scrolled to ("?x=<x>&y=<y>").
+    var place = /[?&]x=(-?\d+)&y=(-?\d+)/.exec(location.search);
+    if (place) {
+        var restore = function () { window.scrollTo(Number(place[1]), Number(place[2])); };
+        document.addEventListener('DOMContentLoaded', restore, false);
+        window.addEventListener('load', restore, false);
+    }
+
+    // Edits of the program's document for this page: [reference, kind, name, value], the
+    // reference being the element's data-lariton-ref. Fields show the new value too.
+    function apply(edit) {
+        var element = document.querySelector('[data-lariton-ref="' + Number(edit[0]) + '"]');
+        if (!element)
+            return;
+        var tag = element.tagName;
+        if (edit[1] === 'text') {
+            element.textContent = edit[3];
+            if (tag === 'TEXTAREA')
+                element.value = edit[3];
+        } else if (edit[1] === 'set') {
+            element.setAttribute(edit[2], edit[3]);
+            if (tag === 'INPUT' && edit[2] === 'value')
+                element.value = edit[3];
+            else if (tag === 'OPTION' && edit[2] === 'selected')
+                element.selected = true;
+        } else if (edit[1] === 'remove') {
+            element.removeAttribute(edit[2]);
+            if (tag === 'OPTION' && edit[2] === 'selected')
+                element.selected = false;
+        }
+    }
+
+    function applyAll(edits) {
+        edits.forEach(function (edit) {
+            try {
+                apply(edit);
+            } catch (e) {
+                // An attribute name the page refuses: that edit only is skipped.
+            }
+        });
+    }
+
+    // Edits that come while the page is still being read wait for all of its elements.
+    var early = [];
+    document.addEventListener('DOMContentLoaded', function () {
+        var edits = early;
+        early = [];
+        applyAll(edits);
+    }, false);
+
+    window.laritonApplyEdits = function (forPage, edits) {
+        if (forPage !== page)
+            return false;
+        if (document.readyState === 'loading')
+            early = early.concat(edits);
+        else
+            applyAll(edits);
+        return true;
+    };
+
     new QWebChannel(qt.webChannelTransport, function (channel) {
-        bridge = channel.objects.pageBridge;
-        bridge.ready(page);
-        var queued = waiting;
-        waiting = [];
-        queued.forEach(deliver);
+        var object = channel.objects.pageBridge;
+        object.ready(page, function (routed) {
+            routing = routed;
+            bridge = object;
+            var queued = waiting;
+            waiting = [];
+            queued.forEach(deliver);
+        });
     });
 })();

@@ -57,7 +57,7 @@ MainWindow::MainWindow(ProgramData &programData, LinkOpener &opener, UserNotifie
 
     connect(m_pageView, &PageView::externalLinkRequested, this,
             [&opener](const QUrl &url) { opener.shellOpen(url.toString(QUrl::FullyEncoded)); });
-    m_logic = std::make_unique<MainWindowLogic>(programData.tables.MyLink, m_document,
+    m_logic = std::make_unique<MainWindowLogic>(programData.tables.MyLink, m_pageView->document(),
                                                 MainWindowParts{*m_pageView, *this, *this, opener, notifier},
                                                 std::move(pages), currentPagePath);
     connect(m_pageView, &PageView::elementClicked, this, [this](const QString &id) { m_logic->onViewClick(id); });
@@ -82,7 +82,7 @@ void MainWindow::buildPageArea()
     m_pageFrame->setGeometry(Twips::rect(1560, 0, 10695, 5895));
     paintBackground(m_pageFrame, QColor(38, 31, 54));
 
-    m_pageView = new PageView(m_document, m_pageFrame);
+    m_pageView = new PageView(m_pageFrame);
     m_pageView->setObjectName(QStringLiteral("WB"));
     m_pageView->setGeometry(Twips::rect(0, 120, 10695, 5775));
 }
@@ -107,6 +107,11 @@ void MainWindow::buildBanner(const ProgramData &programData, LinkOpener &opener)
         new BannerController(*m_bannerWidgets, programData.adList, programData.tables.MyLink, opener, this);
     connect(m_bannerWidgets, &BannerWidgets::pictureClicked, m_bannerController, &BannerController::pictureClicked);
     connect(m_bannerWidgets, &BannerWidgets::lineClicked, m_bannerController, &BannerController::lineClicked);
+}
+
+HtmlDocument &MainWindow::document()
+{
+    return m_pageView->document();
 }
 
 QLineEdit *MainWindow::runningLineBox() const

@@ -64,7 +64,7 @@ public:
     QLabel *bannerPicture(int index) const { return m_bannerPictures.at(static_cast<std::size_t>(index)); }
     BannerController &bannerController() const { return *m_bannerController; }
     const MainWindowLogic &logic() const { return *m_logic; }
-    HtmlDocument &document() { return m_document; }
+    HtmlDocument &document();
 
 signals:
     // Form_Unload: the participant closed the window; the program ends.
@@ -90,7 +90,6 @@ private:
     void buildBanner(const ProgramData &programData, LinkOpener &opener);
 
     ProgramData &m_data;
-    HtmlDocument m_document;
     std::map<int, MenuButton *> m_buttons;
     QFrame *m_pageFrame = nullptr;            // Frame2
     PageView *m_pageView = nullptr;           // WB

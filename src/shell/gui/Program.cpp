@@ -13,6 +13,8 @@
 #include "RenderingSettings.h"
 #include "ResourceStore.h"
 #include "SelfRewriteStarts.h"
+#include "SiteConstructorOnDemand.h"
+#include "SiteWindow.h"
 #include "SplashScreen.h"
 #include "StartRole.h"
 
@@ -75,6 +77,9 @@ int runProgram(int argc, char **argv, const QStringList &arguments)
     QObject::connect(&mainWindow, &MainWindow::unloaded, &app, &QCoreApplication::quit);
     LetterWindowOnDemand letterWindow(data.tables.MyLink, opener, *notifier, ExecutableFile::folder());
     mainWindow.setLetterWindow(&letterWindow);
+    SiteConstructorOnDemand siteConstructor(
+        [&data, &notifier] { return new SiteWindow(data.tables.MyLink, *notifier, ExecutableFile::folder()); }, &mainWindow);
+    mainWindow.setSiteConstructor(&siteConstructor);
 
     if (mainWindow.startUp(environment, splash, starts) == StartupOutcome::Ended)
         return 0;

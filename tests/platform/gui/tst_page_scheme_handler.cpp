@@ -33,7 +33,7 @@ private slots:
     {
         document.setBodyInnerHtml(QStringLiteral("<p id=\"only\">Страница</p>"));
         profile = new QWebEngineProfile(this);
-        profile->installUrlSchemeHandler(PageScheme::kName, new PageSchemeHandler(document, profile));
+        profile->installUrlSchemeHandler(PageScheme::kName, new PageSchemeHandler([this](quint64) { return document.toHtml().toUtf8(); }, profile));
         QCOMPARE(PageScheme::pageUrl(1), QUrl("lariton://page/1"));
     }
 

@@ -1,6 +1,7 @@
 #include "HtmlDocument.h"
 #include "PageView.h"
 #include "PageViewDriver.h"
+#include "PageWebPage.h"
 #include "WebEngineTestMain.h"
 
 #include <QSignalSpy>
@@ -21,6 +22,10 @@ const char kPage[] =
     "<input id=\"field\" size=\"30\"><input id=\"twin\" size=\"10\"><input id=\"twin\" size=\"10\">"
     "<script>document.title = 'page script ran';</script>";
 
+// Long enough to scroll, with a paragraph to edit at its top.
+const char kLongPage[] =
+    "<p id=\"top\">Начало</p><div style=\"height:3000px\">длинная страница</div><p id=\"end\">Конец</p>";
+
 } // namespace
 
 class PageViewTest final : public QObject {
@@ -40,12 +45,25 @@ private:
 
     QWebEngineView *web() const { return view->webView(); }
 
+    QString textOf(const QString &id) const
+    {
+        return evaluate(web(), QStringLiteral("document.getElementById('%1').textContent").arg(id)).toString();
+    }
+
+    int scrollTop() const { return evaluate(web(), "window.scrollY").toInt(); }
+
+    void scrollTo(int y)
+    {
+        evaluate(web(), QStringLiteral("window.scrollTo(0, %1)").arg(y));
+        QTRY_COMPARE_WITH_TIMEOUT(qRound(web()->page()->scrollPosition().y()), y, 20000);
+    }
+
 private slots:
     void init()
     {
-        doc = new HtmlDocument;
+        view = new PageView;
+        doc = &view->document();
         doc->setBodyInnerHtml(QString::fromUtf8(kPage));
-        view = new PageView(*doc);
         view->resize(700, 400);
         view->show();
         QVERIFY(QTest::qWaitForWindowExposed(view));
@@ -54,7 +72,6 @@ private slots:
     void cleanup()
     {
         delete view;
-        delete doc;
     }
 
     void showsWhatTheDocumentHolds_andRunsNoPageScript()
@@ -197,6 +214,163 @@ private slots:
         QVERIFY(clickElement(web(), "go"));
         QTRY_COMPARE_WITH_TIMEOUT(external.size(), 1, 20000);
         QCOMPARE(clicked.size(), 0);
+    }
+
+    void edits_showInThePageWithoutANewLoad()
+    {
+        show(true);
+        evaluate(web(), "window.laritonTestMarker = 'same page'");
+        QSignalSpy loads(web()->page(), &QWebEnginePage::loadStarted);
+
+        doc->elementById("top").setInnerText("<b>не разметка</b> & «текст»");
+        doc->elementById("go").setAttribute("title", "подсказка");
+        doc->elementById("go").removeAttribute("href");
+        doc->elementById("field").setValue("из программы");
+        doc->head().setInnerText(QString()); // nothing there: no edit of the page
+        doc->elementAt(0).setAttribute("lang", "ru");
+
+        QTRY_COMPARE_WITH_TIMEOUT(textOf("top"), QString("<b>не разметка</b> & «текст»"), 20000);
+        QCOMPARE(evaluate(web(), "document.getElementById('top').children.length").toInt(), 0);
+        QCOMPARE(evaluate(web(), "document.getElementById('go').title").toString(), QString("подсказка"));
+        QVERIFY(!evaluate(web(), "document.getElementById('go').hasAttribute('href')").toBool());
+        QCOMPARE(evaluate(web(), "document.getElementById('field').value").toString(), QString("из программы"));
+        QCOMPARE(evaluate(web(), "document.documentElement.lang").toString(), QString("ru"));
+        QCOMPARE(evaluate(web(), "window.laritonTestMarker").toString(), QString("same page"));
+        QCOMPARE(loads.size(), 0);
+        QVERIFY(view->isDocumentShown());
+    }
+
+    void edits_findTheirElementAfterElementsWentBeforeIt()
+    {
+        doc->setBodyInnerHtml("<p id=\"a\">x<b>y</b><i>z</i></p><p id=\"b\">b</p>");
+        show(true);
+        doc->elementById("a").setInnerText("только текст");
+        doc->elementById("b").setInnerText("второй");
+        QTRY_COMPARE_WITH_TIMEOUT(textOf("b"), QString("второй"), 20000);
+        QCOMPARE(textOf("a"), QString("только текст"));
+    }
+
+    void edits_keepTheScrollPosition()
+    {
+        doc->setBodyInnerHtml(QString::fromUtf8(kLongPage));
+        show(true);
+        scrollTo(800);
+        doc->elementById("top").setInnerText("Изменено");
+        doc->elementById("end").setAttribute("title", "конец");
+        QTRY_COMPARE_WITH_TIMEOUT(evaluate(web(), "document.getElementById('end').title").toString(), QString("конец"),
+                                  20000);
+        QCOMPARE(textOf("top"), QString("Изменено"));
+        QCOMPARE(scrollTop(), 800);
+    }
+
+    void rebuild_keepsTheScrollPositionWhenAsked_data()
+    {
+        QTest::addColumn<bool>("keep");
+        QTest::addColumn<int>("expectedTop");
+        QTest::newRow("a preview rebuilt: where it was") << true << 800;
+        QTest::newRow("another page: at its top") << false << 0;
+    }
+
+    void rebuild_keepsTheScrollPositionWhenAsked()
+    {
+        QFETCH(bool, keep);
+        QFETCH(int, expectedTop);
+        view->setKeepsScrollPosition(keep);
+        doc->setBodyInnerHtml(QString::fromUtf8(kLongPage));
+        show(true);
+        scrollTo(800);
+        doc->setDocument(QString::fromUtf8(kLongPage).replace("Начало", "Заново"));
+        show(true);
+        QCOMPARE(textOf("top"), QString("Заново"));
+        QTRY_COMPARE_WITH_TIMEOUT(scrollTop(), expectedTop, 20000);
+        if (keep) {
+            // Twice in a row, the second before the first is there.
+            doc->setDocument(QString::fromUtf8(kLongPage));
+            view->showDocument(true);
+            doc->setDocument(QString::fromUtf8(kLongPage).replace("Начало", "Третий"));
+            show(true);
+            QCOMPARE(textOf("top"), QString("Третий"));
+            QTRY_COMPARE_WITH_TIMEOUT(scrollTop(), expectedTop, 20000);
+        }
+    }
+
+    // Edits at every stage of a new load, the last of each must be in the page shown.
+    void editsDuringALoad_areInThePageShown()
+    {
+        show(true);
+        int edits = 0;
+        auto edit = [&] {
+            ++edits;
+            doc->elementById("top").setInnerText(QString::number(edits));
+            doc->elementById("go").setAttribute("title", QString::number(edits));
+        };
+        QWebEnginePage *page = web()->page();
+        connect(page, &QWebEnginePage::loadStarted, this, edit);
+        connect(page, &QWebEnginePage::loadProgress, this, edit);
+        connect(page, &QWebEnginePage::loadFinished, this, edit);
+        connect(view, &PageView::documentShown, this, edit);
+        for (int round = 0; round < 3; ++round) {
+            doc->setDocument(QString::fromUtf8(kPage));
+            view->showDocument(true);
+            edit();
+            QTRY_VERIFY_WITH_TIMEOUT(view->isDocumentShown(), 30000);
+            QTRY_COMPARE_WITH_TIMEOUT(textOf("top"), QString::number(edits), 20000);
+            QCOMPARE(evaluate(web(), "document.getElementById('go').title").toString(), QString::number(edits));
+        }
+        QVERIFY(edits > 6);
+        disconnect(page, nullptr, this, nullptr);
+        disconnect(view, nullptr, this, nullptr);
+    }
+
+    void markup_showsWithTheNextShowing()
+    {
+        show(true);
+        doc->elementById("top").setInnerHtml("<b id=\"bold\">жирный</b>");
+        doc->elementById("go").setAttribute("title", "after markup");
+        show(true);
+        QCOMPARE(textOf("bold"), QString("жирный"));
+        QCOMPARE(evaluate(web(), "document.getElementById('go').title").toString(), QString("after markup"));
+    }
+
+    void routedLinks_openNothingWithAnyButton_data()
+    {
+        QTest::addColumn<int>("button");
+        QTest::newRow("left") << int(Qt::LeftButton);
+        QTest::newRow("middle") << int(Qt::MiddleButton);
+    }
+
+    void routedLinks_openNothingWithAnyButton()
+    {
+        QFETCH(int, button);
+        show(true);
+        const QString address = currentAddress(web());
+        QSignalSpy external(view, &PageView::externalLinkRequested);
+        QSignalSpy loads(web()->page(), &QWebEnginePage::loadStarted);
+        for (const char *id : {"go", "blank", "inside"}) {
+            const QPoint at = elementPoint(web(), id);
+            QVERIFY(at.x() >= 0);
+            QTest::mouseClick(inputTarget(web()), Qt::MouseButton(button), Qt::NoModifier, at);
+        }
+        QCOMPARE(currentAddress(web()), address);
+        QCOMPARE(external.size(), 0);
+        QCOMPARE(loads.size(), 0);
+    }
+
+    void pageChanges_leaveNoComplaintsOfTheBridge()
+    {
+        QStringList messages;
+        auto *page = qobject_cast<PageWebPage *>(web()->page());
+        QVERIFY(page);
+        connect(page, &PageWebPage::consoleMessage, this,
+                [&](QWebEnginePage::JavaScriptConsoleMessageLevel, const QString &message) { messages << message; });
+        for (int round = 0; round < 8; ++round) {
+            doc->setBodyInnerHtml(round % 2 ? QString::fromUtf8(kPage) : QString::fromUtf8(kLongPage));
+            show(round % 2 == 0);
+            QVERIFY(clickElement(web(), "top"));
+        }
+        currentAddress(web()); // whatever the page said has arrived
+        QVERIFY2(messages.isEmpty(), qPrintable(messages.join('\n')));
+        disconnect(page, nullptr, this, nullptr);
     }
 
     void newDocument_dropsTheRoutingOfTheOldOne()

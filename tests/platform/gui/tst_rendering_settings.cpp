@@ -20,10 +20,9 @@ private slots:
 
     void pageIsDrawn()
     {
-        HtmlDocument doc;
-        doc.setBodyInnerHtml(QStringLiteral(
+        PageView view;
+        view.document().setBodyInnerHtml(QStringLiteral(
             "<div style=\"position:absolute;left:0;top:0;width:300px;height:120px;background:rgb(200,30,40)\"></div>"));
-        PageView view(doc);
         view.resize(500, 300);
         view.show();
         QVERIFY(QTest::qWaitForWindowExposed(&view));

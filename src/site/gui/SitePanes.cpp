@@ -1,0 +1,308 @@
+#include "SitePanes.h"
+
+#include "SiteSizeLists.h"
+#include "ColourSwatch.h"
+#include "FaceButton.h"
+
+#include <QComboBox>
+#include <QFontMetrics>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+namespace SitePanes {
+
+namespace {
+
+const QColor kPaneBackground(29, 36, 50);
+const QColor kHeadingColour(255, 255, 0);
+const QColor kCaptionColour(255, 128, 0);
+const QColor kBoxBackground(255, 255, 128);
+
+constexpr int kPaneTop = 384;
+constexpr int kPaneWidth = 825;
+constexpr int kPaneHeight = 153;
+constexpr int kTabTop = 368;
+constexpr int kTabHeight = 17;
+constexpr int kSwatchWidth = 73;
+constexpr int kSwatchHeight = 17;
+constexpr qreal kSmallestCaptionPoints = 6.0;
+
+struct Tab {
+    const char *caption;
+    int left;
+};
+
+// BB(0..8); each reaches to the next one's left edge, the last to the window's edge.
+constexpr std::array<Tab, 9> kTabs{{{"Название", 0},
+                                    {"Осн.текст", 88},
+                                    {"Доп.текст", 176},
+                                    {"Личное", 264},
+                                    {"Невидимое", 360},
+                                    {"Оформление", 448},
+                                    {"Реклама", 552},
+                                    {"Компиляция", 648},
+                                    {"Помощь", 744}}};
+constexpr int kTabRowEnd = 822;
+
+QFont verdana(qreal points, bool bold)
+{
+    QFont font(QStringLiteral("Verdana"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    return font;
+}
+
+void setColour(QWidget *widget, QPalette::ColorRole role, const QColor &colour)
+{
+    QPalette colours = widget->palette();
+    colours.setColor(role, colour);
+    widget->setPalette(colours);
+}
+
+// Puts the controls of one pane in place and records them in the window's controls.
+class PaneBuilder {
+public:
+    PaneBuilder(QFrame *pane, SiteControls &controls, int &captionNumber)
+        : m_pane(pane)
+        , m_controls(controls)
+        , m_captionNumber(captionNumber)
+    {
+    }
+
+    QLabel *heading(int number, const QString &text, int left = 0, int top = 8, int width = 265)
+    {
+        auto *label = new QLabel(text, m_pane);
+        label->setObjectName(QStringLiteral("Label1_%1").arg(number));
+        label->setTextFormat(Qt::PlainText);
+        label->setFont(verdana(9.75, true));
+        setColour(label, QPalette::WindowText, kHeadingColour);
+        label->setGeometry(left, top, width, 17);
+        return label;
+    }
+
+    // A caption too long for the room beside its neighbours gets a smaller font, so it
+    // is read whole.
+    void caption(const QString &text, int left, int top, int width)
+    {
+        auto *label = new QLabel(text, m_pane);
+        label->setObjectName(QStringLiteral("Label2_%1").arg(m_captionNumber++));
+        label->setTextFormat(Qt::PlainText);
+        setColour(label, QPalette::WindowText, kCaptionColour);
+        QFont font = label->font();
+        for (qreal points = font.pointSizeF(); points > kSmallestCaptionPoints
+                                               && QFontMetrics(font).horizontalAdvance(text) > width;
+             points -= 0.5)
+            font.setPointSizeF(points - 0.5);
+        label->setFont(font);
+        label->setGeometry(left, top, width, 16);
+    }
+
+    void lineBox(SiteTextBox box, const QString &name, const QRect &place, const QString &firstText = {})
+    {
+        auto *edit = new QLineEdit(firstText, m_pane);
+        edit->setObjectName(name);
+        edit->setGeometry(place);
+        setColour(edit, QPalette::Base, kBoxBackground);
+        edit->setCursorPosition(0);
+        m_controls.lineBoxes[box] = edit;
+    }
+
+    void textBox(SiteTextBox box, const QString &name, const QRect &place, const QString &firstText = {})
+    {
+        auto *edit = new QPlainTextEdit(firstText, m_pane);
+        edit->setObjectName(name);
+        edit->setGeometry(place);
+        edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setColour(edit, QPalette::Base, kBoxBackground);
+        m_controls.textBoxes[box] = edit;
+    }
+
+    // An editable drop-down list; only choosing an entry counts (see SiteWindow).
+    void list(SiteSizeList list, int number, const QRect &place)
+    {
+        auto *combo = new QComboBox(m_pane);
+        combo->setObjectName(QStringLiteral("Combo1_%1").arg(number));
+        combo->setEditable(true);
+        combo->setInsertPolicy(QComboBox::NoInsert);
+        combo->setCompleter(nullptr);
+        combo->setMaxVisibleItems(12);
+        combo->addItems(SiteSizeLists::entries(list));
+        combo->setEditText(SiteSizeLists::firstText(list));
+        combo->setGeometry(place);
+        setColour(combo, QPalette::Base, kBoxBackground);
+        setColour(combo->lineEdit(), QPalette::Base, kBoxBackground);
+        m_controls.lists[list] = combo;
+    }
+
+    void swatch(SiteSwatch swatch, int left, int top)
+    {
+        auto *box = new ColourSwatch(m_pane);
+        box->setObjectName(QStringLiteral("Label3_%1").arg(int(swatch)));
+        box->setGeometry(left, top, kSwatchWidth, kSwatchHeight);
+        m_controls.swatches[swatch] = box;
+    }
+
+    FaceButton *button(const QString &name, const QString &text, std::uint32_t face, const QRect &place)
+    {
+        auto *button = new FaceButton(text, face, m_pane);
+        button->setObjectName(name);
+        button->setGeometry(place);
+        return button;
+    }
+
+private:
+    QFrame *m_pane;
+    SiteControls &m_controls;
+    int &m_captionNumber;
+};
+
+void buildHeadingPane(PaneBuilder &pane)
+{
+    pane.heading(0, QStringLiteral("1. Заголовок сайта:"));
+    pane.caption(QStringLiteral("1.1. Текст заголовка сайта:"), 8, 26, 400);
+    pane.textBox(SiteTextBox::HeadingText, QStringLiteral("Text1_0"), QRect(0, 43, 817, 29),
+                 QStringLiteral("Текст Заголовка\n"));
+    pane.caption(QStringLiteral("1.2. Размер текста (1-260):"), 8, 80, 196);
+    pane.list(SiteSizeList::HeadingSize, 0, QRect(8, 98, 65, 21));
+    pane.caption(QStringLiteral("1.4. Размер тени (1-64):"), 216, 80, 192);
+    pane.list(SiteSizeList::GlowStrength, 1, QRect(216, 98, 57, 21));
+    pane.caption(QStringLiteral("1.3. Цвет текста:"), 424, 80, 184);
+    pane.swatch(SiteSwatch::HeadingColour, 424, 100);
+    pane.caption(QStringLiteral("1.5. Цвет тени:"), 624, 80, 184);
+    pane.swatch(SiteSwatch::GlowColour, 624, 100);
+}
+
+// The main and the additional text are laid out alike.
+void buildTextPane(PaneBuilder &pane, int number, SiteTextBox box, SiteSizeList list, SiteSwatch swatch)
+{
+    const bool main = number == 2;
+    pane.heading(number - 1, main ? QStringLiteral("2. Основной текст:") : QStringLiteral("3. Дополнительный текст:"));
+    pane.caption(main ? QStringLiteral("2.1. Набор основного текста:") : QStringLiteral("3.1. Набор дополнительного текста:"),
+                 8, 26, 400);
+    pane.textBox(box, QStringLiteral("Text1_%1").arg(number - 1), QRect(0, 42, 825, 81));
+    pane.caption(QStringLiteral("%1.2. Размер текста:").arg(number), 8, 130, 140);
+    pane.list(list, number, QRect(152, 128, 49, 21));
+    pane.caption(QStringLiteral("%1.3. Цвет текста:").arg(number), 264, 130, 130);
+    pane.swatch(swatch, 400, 130);
+}
+
+void buildPersonalPane(PaneBuilder &pane)
+{
+    pane.heading(3, QStringLiteral("4. Личные данные:"));
+    pane.caption(QStringLiteral("4.1. Email:"), 8, 40, 400);
+    pane.lineBox(SiteTextBox::Email, QStringLiteral("Text2_0"), QRect(8, 58, 400, 21));
+    pane.caption(QStringLiteral("4.2. Ссылка для скачивания:"), 416, 40, 400);
+    pane.lineBox(SiteTextBox::DownloadLink, QStringLiteral("Text2_1"), QRect(416, 58, 401, 21));
+}
+
+void buildMetaPane(PaneBuilder &pane)
+{
+    pane.heading(4, QStringLiteral("5. Невидимое (МЕТА-ТЕГИ):"));
+    pane.caption(QStringLiteral("5.1. Ключевые слова:"), 8, 26, 400);
+    pane.textBox(SiteTextBox::Keywords, QStringLiteral("Text1_4"), QRect(0, 42, 408, 105),
+                 QStringLiteral("Ключевые слова через запятую\n"));
+    pane.caption(QStringLiteral("5.2. Описание:"), 424, 26, 400);
+    pane.textBox(SiteTextBox::Description, QStringLiteral("Text1_3"), QRect(416, 42, 409, 105),
+                 QStringLiteral("Описание сайта\n"));
+}
+
+void buildDesignPane(PaneBuilder &pane)
+{
+    pane.heading(5, QStringLiteral("6. Оформление страницы:"));
+    pane.caption(QStringLiteral("6.1. Цвет фона:"), 8, 40, 260);
+    pane.swatch(SiteSwatch::Background, 8, 58);
+    pane.caption(QStringLiteral("6.3. Цвет обрамления (снаружи):"), 280, 40, 260);
+    pane.swatch(SiteSwatch::FrameLight, 280, 58);
+    pane.caption(QStringLiteral("6.2. Толщина обрамления:"), 8, 90, 260);
+    pane.list(SiteSizeList::FrameBorder, 4, QRect(8, 108, 57, 21));
+    pane.caption(QStringLiteral("6.4.Цвет обрамления (внутри):"), 280, 90, 260);
+    pane.swatch(SiteSwatch::FrameDark, 280, 110);
+}
+
+void buildButtonPane(PaneBuilder &pane, SiteControls &controls)
+{
+    controls.buttonPaneHeading = pane.heading(6, QStringLiteral("7. Рекламная кнопка-1:"));
+    for (int n = 1; n <= 4; ++n) {
+        controls.selectors[static_cast<std::size_t>(n - 1)] =
+            pane.button(QStringLiteral("Command1_%1").arg(n), QStringLiteral("Кнопка-%1").arg(n),
+                        n == 1 ? kMarkedSelector : kOtherSelector, QRect(672, 16 * n, 121, 17));
+    }
+    pane.caption(QStringLiteral("7.1. Текст в кнопке:"), 0, 32, 329);
+    pane.lineBox(SiteTextBox::ButtonCaption, QStringLiteral("Text1_5"), QRect(0, 48, 329, 21));
+    pane.caption(QStringLiteral("7.2. Размер текста:"), 352, 32, 124);
+    pane.list(SiteSizeList::ButtonTextSize, 5, QRect(352, 48, 41, 21));
+    pane.caption(QStringLiteral("7.3. Цвет текста:"), 480, 32, 180);
+    pane.swatch(SiteSwatch::ButtonTextColour, 480, 48);
+    pane.caption(QStringLiteral("7.4 Ссылка:"), 0, 72, 329);
+    pane.lineBox(SiteTextBox::ButtonLink, QStringLiteral("Text1_6"), QRect(0, 88, 793, 19));
+    pane.caption(QStringLiteral("7.5. Цвет кнопки:"), 8, 112, 102);
+    pane.swatch(SiteSwatch::ButtonColour, 8, 128);
+    pane.caption(QStringLiteral("7.6. Цвет светлой грани:"), 112, 112, 142);
+    pane.swatch(SiteSwatch::ButtonDarkEdge, 112, 128);
+    pane.caption(QStringLiteral("7.7. Цвет темной грани:"), 256, 112, 160);
+    pane.swatch(SiteSwatch::ButtonLightEdge, 256, 128);
+}
+
+void buildCompilePane(PaneBuilder &pane, SiteControls &controls)
+{
+    pane.heading(54, QStringLiteral("Компиляция (создание) сайта:"));
+    pane.caption(QStringLiteral("Введите навазние папки, в которую будет скомпилирован сайт:"), 16, 62, 793);
+    pane.lineBox(SiteTextBox::FolderName, QStringLiteral("Text1_8"), QRect(16, 80, 793, 19), QStringLiteral("Проект-1"));
+    controls.compile = pane.button(QStringLiteral("Command3"), QStringLiteral("КОМПИЛИРОВАТЬ!"), 0xFFC0C0,
+                                   QRect(88, 112, 625, 25));
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSizeF(13.5);
+    controls.compile->setFont(font);
+}
+
+} // namespace
+
+SiteControls build(QWidget *window)
+{
+    SiteControls controls;
+    for (std::size_t i = 0; i < kTabs.size(); ++i) {
+        const int right = i + 1 < kTabs.size() ? kTabs[i + 1].left : kTabRowEnd;
+        auto *tab = new FaceButton(QString::fromUtf8(kTabs[i].caption), i == 0 ? kSelectedTab : kOtherTab, window);
+        tab->setObjectName(QStringLiteral("BB_%1").arg(i));
+        tab->setGeometry(kTabs[i].left, kTabTop, right - kTabs[i].left, kTabHeight);
+        tab->setFont(verdana(9.75, false));
+        controls.tabs[i] = tab;
+    }
+    for (std::size_t i = 0; i < controls.panes.size(); ++i) {
+        auto *pane = new QFrame(window);
+        pane->setObjectName(QStringLiteral("frmOpt_%1").arg(i));
+        pane->setFrameShape(QFrame::NoFrame);
+        pane->setGeometry(0, kPaneTop, kPaneWidth, kPaneHeight);
+        pane->setAutoFillBackground(true);
+        setColour(pane, QPalette::Window, kPaneBackground);
+        pane->setVisible(i == 0);
+        controls.panes[i] = pane;
+    }
+
+    int captionNumber = 0;
+    auto builder = [&](int pane) { return PaneBuilder(controls.panes[static_cast<std::size_t>(pane)], controls, captionNumber); };
+    PaneBuilder heading = builder(0);
+    buildHeadingPane(heading);
+    PaneBuilder mainText = builder(1);
+    buildTextPane(mainText, 2, SiteTextBox::MainText, SiteSizeList::MainTextSize, SiteSwatch::MainTextColour);
+    PaneBuilder extraText = builder(2);
+    buildTextPane(extraText, 3, SiteTextBox::ExtraText, SiteSizeList::ExtraTextSize, SiteSwatch::ExtraTextColour);
+    PaneBuilder personal = builder(3);
+    buildPersonalPane(personal);
+    PaneBuilder meta = builder(4);
+    buildMetaPane(meta);
+    PaneBuilder design = builder(5);
+    buildDesignPane(design);
+    PaneBuilder buttons = builder(6);
+    buildButtonPane(buttons, controls);
+    PaneBuilder compile = builder(7);
+    buildCompilePane(compile, controls);
+    return controls;
+}
+
+} // namespace SitePanes

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "SiteConstructorView.h"
+#include "SiteControls.h"
+
+#include <QWidget>
+
+#include <memory>
+
+class PageView;
+class PaletteFrame;
+class SiteConstructor;
+class UserNotifier;
+struct ProjectSettings;
+
+// frmSite, the site constructor's window: the preview WB (and the help view WBhelp in
+// its place) above the row of nine tabs BB, one option pane frmOpt below, and the hidden
+// palette Frame1 over the preview's left edge. Object names follow SiteControls.h.
+//
+// It shows what the constructor's logic (SiteConstructor, made and loaded with the window)
+// puts in through SiteConstructorView and reports the participant's doings to it, and as
+// signals: a text typed into a box (never a text put in by the program), an entry chosen
+// from a list (typing into a list's box reports nothing), clicks on swatches, palette
+// cells, tabs, selectors and "КОМПИЛИРОВАТЬ!". Messages go through `notifier`.
+class SiteWindow final : public QWidget, public SiteConstructorView {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(SiteWindow)
+
+public:
+    static const QString kTitle;
+
+    // `programFolder` receives "cur.htm" and the site folders.
+    SiteWindow(const ProjectSettings &settings, UserNotifier &notifier, const QString &programFolder,
+               QWidget *parent = nullptr);
+    ~SiteWindow() override;
+
+    PageView &preview() const { return *m_WB; }
+    PageView &help() const { return *m_WBhelp; }
+    const SiteConstructor &logic() const { return *m_logic; }
+
+    void setBoxText(SiteTextBox box, const QString &text) override;
+    QString boxText(SiteTextBox box) const override;
+    void setListText(SiteSizeList list, const QString &text) override;
+    QString listText(SiteSizeList list) const override;
+    void setSwatchColour(SiteSwatch swatch, std::int32_t colour) override;
+    std::int32_t swatchColour(SiteSwatch swatch) const override;
+    void setTabFace(int tab, FaceRgb face) override;
+    void setPaneVisible(int pane, bool visible) override;
+    void setHelpVisible(bool visible) override;
+    void setPaletteVisible(bool visible) override;
+    void setSelectorFace(int button, FaceRgb face) override;
+    void setButtonPaneHeading(const QString &text) override;
+
+signals:
+    void textEdited(SiteTextBox box, const QString &text);
+    void sizeChosen(SiteSizeList list, const QString &entry);
+    void swatchClicked(SiteSwatch swatch);
+    void paletteCellClicked(int cell);
+    void tabClicked(int tab);
+    void buttonSelected(int button);
+    void compileClicked();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void connectControls();
+    void connectLogic();
+
+    PageView *m_WB = nullptr;
+    PageView *m_WBhelp = nullptr;
+    PaletteFrame *m_Frame1 = nullptr;
+    SiteControls m_controls;
+    bool m_filling = false; // the program is putting a text into a box
+    std::unique_ptr<SiteConstructor> m_logic;
+};

@@ -1,0 +1,174 @@
+#include "HtmlDocument.h"
+#include "ResourceStore.h"
+#include "PageView.h"
+#include "ProjectSettings.h"
+#include "MainWindow.h"
+#include "MenuButton.h"
+#include "ProgramData.h"
+#include "SiteConstructorOnDemand.h"
+#include "SiteConstructor.h"
+#include "SiteWindow.h"
+#include "KeyTyping.h"
+#include "PageViewDriver.h"
+#include "RecordingLinkOpener.h"
+#include "RecordingNotifier.h"
+#include "TestSettings.h"
+#include "WebEngineTestMain.h"
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QStringDecoder>
+#include <QWebEngineView>
+
+#include <memory>
+
+// From the main window's button 7 to a written site: the participant's way through the
+// real windows, the real constructor logic and the real page views.
+class SiteEndToEndTest final : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir folder;
+    ProgramData data;
+    RecordingLinkOpener opener;
+    RecordingNotifier notifier;
+    std::unique_ptr<MainWindow> mainWindow;
+    std::unique_ptr<SiteConstructorOnDemand> site;
+
+    SiteWindow *window() const { return qobject_cast<SiteWindow *>(site->window()); }
+
+    QWidget *control(const QString &name) const
+    {
+        QWidget *found = window() ? window()->findChild<QWidget *>(name) : nullptr;
+        if (!found)
+            qWarning("no control %s", qPrintable(name));
+        return found;
+    }
+
+    void click(QWidget *widget)
+    {
+        QVERIFY(widget && widget->isVisible());
+        QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, widget->rect().center());
+    }
+
+    void click(const QString &name) { click(control(name)); }
+
+    void retype(const QString &box, const QString &text)
+    {
+        QWidget *edit = control(box);
+        QVERIFY(edit);
+        edit->setFocus();
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(edit, Qt::Key_Delete);
+        typeText(edit, text);
+    }
+
+    void choose(const QString &list, const QString &entry)
+    {
+        auto *combo = qobject_cast<QComboBox *>(control(list));
+        QVERIFY(combo);
+        combo->showPopup();
+        QAbstractItemView *items = combo->view();
+        QTRY_VERIFY(items->isVisible());
+        const QModelIndex index = items->model()->index(combo->findText(entry), 0);
+        items->scrollTo(index);
+        QTest::mouseClick(items->viewport(), Qt::LeftButton, Qt::NoModifier, items->visualRect(index).center());
+        QTRY_VERIFY(!items->isVisible());
+    }
+
+    void openWithButton7()
+    {
+        click(mainWindow->sectionButton(7));
+        QVERIFY(window());
+        QVERIFY(QTest::qWaitForWindowExposed(window()));
+        QTRY_VERIFY_WITH_TIMEOUT(window()->preview().isDocumentShown(), 30000);
+    }
+
+    QString shownMainText() const
+    {
+        return PageViewDriver::evaluate(window()->preview().webView(),
+                                        "document.getElementById('YourText1').textContent").toString();
+    }
+
+    static QString readPage(const QString &path)
+    {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            return {};
+        QStringDecoder decoder("windows-1251");
+        return decoder.decode(file.readAll());
+    }
+
+private slots:
+    void initTestCase()
+    {
+        data.tables.MyLink = defaultProjectSettings();
+        mainWindow = std::make_unique<MainWindow>(data, opener, notifier, ResourceStore::load, folder.filePath("cur.htm"));
+        site = std::make_unique<SiteConstructorOnDemand>(
+            [this] { return new SiteWindow(data.tables.MyLink, notifier, folder.path()); }, mainWindow.get());
+        mainWindow->setSiteConstructor(site.get());
+        mainWindow->show();
+        QVERIFY(QTest::qWaitForWindowExposed(mainWindow.get()));
+    }
+
+    void cleanupTestCase()
+    {
+        site.reset();
+        mainWindow.reset();
+    }
+
+    void button7_editsOnThePanes_compile_writeTheSite()
+    {
+        openWithButton7();
+        const QPointer<SiteWindow> opened = window();
+
+        click("BB_1");
+        retype("Text1_1", "Мой текст ✓ <i>&amp;</i>");
+        QTRY_COMPARE_WITH_TIMEOUT(shownMainText(), QString("Мой текст ✓ <i>&amp;</i>"), 20000);
+        click("BB_0");
+        choose("Combo1_0", "72");
+        click("BB_5");
+        click("Label3_6");
+        click("Label1_13"); // #FFC0C0
+        QTRY_VERIFY_WITH_TIMEOUT(window()->preview().isDocumentShown(), 30000);
+        QCOMPARE(shownMainText(), QString("Мой текст ✓ <i>&amp;</i>")); // kept through the rebuild
+        click("BB_7");
+        retype("Text1_8", "  Мой сайт  ");
+        click("Command3");
+
+        const QString siteFolder = folder.path() + "/Мой сайт";
+        QCOMPARE(notifier.events,
+                 QStringList{"Сайт успешно создан. Он находится в дирректории \"" + siteFolder + " !!"});
+        HtmlDocument written;
+        written.setDocument(readPage(siteFolder + "/index.html"));
+        QCOMPARE(written.elementById("YourText1").innerText(), QString("Мой текст ✓ <i>&amp;</i>"));
+        QVERIFY(written.elementById("Nazva").attribute("style").contains("72pt"));
+        QCOMPARE(written.body().attribute("bgcolor"), QString("#FFC0C0"));
+        QVERIFY(!written.toHtml().contains("lariton://"));
+        QVERIFY(!written.toHtml().contains("data-lariton-ref")); // the view's references stay in the view
+        const QString about = readPage(siteFolder + "/about.htm");
+        QVERIFY(about.contains(lookupSetting(data.tables.MyLink, "earn")));
+        QVERIFY(!about.contains("%EARN%"));
+        for (const char *picture : {"LARITON-EKOOVER.GIF", "SCRIN200.GIF"}) {
+            QFile file(siteFolder + '/' + QString::fromLatin1(picture).toLower());
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QCOMPARE(file.readAll(), ResourceStore::load(QString::fromLatin1(picture)).value_or(QByteArray()));
+        }
+
+        // Button 7 again: the same window, the design kept.
+        click(mainWindow->sectionButton(7));
+        QCOMPARE(window(), opened.data());
+        QCOMPARE(shownMainText(), QString("Мой текст ✓ <i>&amp;</i>"));
+
+        // Closed, it is gone; opened again, it starts from the template.
+        QVERIFY(window()->close());
+        QTRY_VERIFY(opened.isNull());
+        openWithButton7();
+        QVERIFY(window() != nullptr);
+        QVERIFY(shownMainText().startsWith("текст-1"));
+        QCOMPARE(window()->logic().design().headingSize, QString("42"));
+    }
+};
+
+LARITON_WEBENGINE_TEST_MAIN(SiteEndToEndTest)
+#include "tst_site_end_to_end.moc"

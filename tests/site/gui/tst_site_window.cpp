@@ -1,0 +1,295 @@
+#include "PageView.h"
+#include "ColourConversions.h"
+#include "SiteConstructor.h"
+#include "ColourSwatch.h"
+#include "FaceButton.h"
+#include "SiteWindow.h"
+#include "KeyTyping.h"
+#include "PageViewDriver.h"
+#include "RecordingNotifier.h"
+#include "TestSettings.h"
+#include "WebEngineTestMain.h"
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QSignalSpy>
+#include <QWebEngineView>
+
+#include <memory>
+
+using PageViewDriver::evaluate;
+
+// The constructor window with its real logic and page views: what the participant does
+// reaches the logic, and what the logic does shows in the window and the preview.
+class SiteWindowTest final : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir folder;
+    ProjectSettings settings = defaultProjectSettings();
+    RecordingNotifier notifier;
+    std::unique_ptr<SiteWindow> window;
+
+    template <typename T = QWidget>
+    T *child(const QString &name) const
+    {
+        T *found = window->findChild<T *>(name);
+        if (!found)
+            qWarning("no control %s", qPrintable(name));
+        return found;
+    }
+
+    QWebEngineView *preview() const { return window->preview().webView(); }
+
+    QVariant inPreview(const QString &script) const { return evaluate(preview(), script); }
+
+    void click(const QString &name)
+    {
+        QWidget *widget = child(name);
+        QVERIFY(widget);
+        QVERIFY(widget->isVisible());
+        QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, widget->rect().center());
+    }
+
+    // Picks `entry` from a list's drop-down as the participant does.
+    void choose(const QString &list, const QString &entry)
+    {
+        auto *combo = child<QComboBox>(list);
+        QVERIFY(combo);
+        const int index = combo->findText(entry);
+        QVERIFY(index >= 0);
+        combo->showPopup();
+        QAbstractItemView *items = combo->view();
+        QTRY_VERIFY(items->isVisible());
+        items->scrollTo(items->model()->index(index, 0));
+        const QRect place = items->visualRect(items->model()->index(index, 0));
+        QTest::mouseClick(items->viewport(), Qt::LeftButton, Qt::NoModifier, place.center());
+        QTRY_VERIFY(!items->isVisible());
+    }
+
+    void waitForPreview()
+    {
+        QTRY_VERIFY_WITH_TIMEOUT(window->preview().isDocumentShown(), 30000);
+    }
+
+private slots:
+    void init()
+    {
+        notifier.events.clear();
+        window = std::make_unique<SiteWindow>(settings, notifier, folder.path());
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        waitForPreview();
+        QTRY_VERIFY_WITH_TIMEOUT(window->help().isDocumentShown(), 30000);
+    }
+
+    void cleanup() { window.reset(); }
+
+    void opensOnTheTemplatesDesign()
+    {
+        QCOMPARE(window->objectName(), QString("frmSite"));
+        QCOMPARE(window->windowTitle(), QString("Конструктор Сайтов Проекта Ларитон"));
+        QCOMPARE(window->size(), QSize(822, 538));
+        QCOMPARE(window->palette().color(QPalette::Window), QColor(192, 192, 192));
+        QCOMPARE(window->windowModality(), Qt::NonModal);
+        QVERIFY(window->isWindow());
+        QCOMPARE(child("WB")->geometry(), QRect(0, 0, 825, 369));
+        QCOMPARE(child("WBhelp")->geometry(), QRect(0, 0, 825, 369));
+        QVERIFY(child("WB")->isVisible());
+        QVERIFY(!child("WBhelp")->isVisible());
+        QVERIFY(!child("Frame1")->isVisible());
+        QVERIFY(child("frmOpt_0")->isVisible());
+        for (int pane = 1; pane < 8; ++pane)
+            QVERIFY(!child(QStringLiteral("frmOpt_%1").arg(pane))->isVisible());
+
+        const QString heading = window->logic().design().headingText;
+        QVERIFY(!heading.isEmpty());
+        QCOMPARE(window->boxText(SiteTextBox::HeadingText), heading);
+        QCOMPARE(inPreview("document.getElementById('Nazva').textContent").toString(), heading);
+        QCOMPARE(inPreview("document.querySelector('title').textContent").toString(), heading);
+        QCOMPARE(child<QComboBox>("Combo1_0")->currentText(), QString("42"));
+        QCOMPARE(child<QComboBox>("Combo1_1")->currentText(), QString("10"));
+        QCOMPARE(child<QComboBox>("Combo1_2")->currentText(), QString("4"));
+        QCOMPARE(child<QComboBox>("Combo1_3")->currentText(), QString("4"));
+        QCOMPARE(child<QComboBox>("Combo1_4")->currentText(), QString("6"));
+        QCOMPARE(child<ColourSwatch>("Label3_0")->colour(), RGB2Dec("#000080"));
+        QCOMPARE(child<ColourSwatch>("Label3_6")->colour(), RGB2Dec("#DEE0E9"));
+        QVERIFY(notifier.events.isEmpty());
+        // The help page, with its placeholders filled.
+        const QString help = evaluate(window->help().webView(), "document.body.textContent").toString();
+        QVERIFY2(help.contains("ПОМОЩЬ ПО СОЗДАНИЮ САЙТОВ"), qPrintable(help.left(200)));
+        QVERIFY(!help.contains("%EARN%"));
+    }
+
+    // Typing goes to the logic and shows in the preview at once, in the page shown.
+    void typing_showsInThePreviewWithoutANewLoad_data()
+    {
+        QTest::addColumn<QString>("tab");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("script");
+        QTest::newRow("heading and title") << "BB_0" << "Text1_0" << "<b>Мой & сайт</b>"
+                                           << "document.getElementById('Nazva').textContent + '|' + document.querySelector('title').textContent";
+        QTest::newRow("main text") << "BB_1" << "Text1_1" << "Основной"
+                                   << "document.getElementById('YourText1').textContent";
+        QTest::newRow("e-mail in both anchors") << "BB_3" << "Text2_0" << "me@example.org"
+                                                << "document.links[0].textContent + '|' + document.links[3].href";
+        QTest::newRow("keywords") << "BB_4" << "Text1_4" << "ключ"
+                                  << "document.querySelector('meta[name=keywords]').content";
+    }
+
+    void typing_showsInThePreviewWithoutANewLoad()
+    {
+        QFETCH(QString, tab);
+        QFETCH(QString, box);
+        QFETCH(QString, typed);
+        QFETCH(QString, script);
+        inPreview("window.laritonTestMarker = 'same page'");
+        QSignalSpy loads(preview()->page(), &QWebEnginePage::loadStarted);
+        QSignalSpy edited(window.get(), &SiteWindow::textEdited);
+        click(tab);
+        QWidget *edit = child(box);
+        QVERIFY(edit->isVisible());
+        edit->setFocus();
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(edit, Qt::Key_Delete);
+        typeText(edit, typed);
+        QCOMPARE(edited.size(), typed.size() + 1); // every keystroke, and the clearing
+        QCOMPARE(edited.last().at(1).toString(), typed);
+
+        const QString shown = inPreview(script).toString();
+        QTRY_VERIFY_WITH_TIMEOUT(inPreview(script).toString().contains(typed), 20000);
+        if (box == QLatin1String("Text1_0"))
+            QCOMPARE(inPreview(script).toString(), typed + '|' + typed);
+        if (box == QLatin1String("Text2_0"))
+            QCOMPARE(inPreview(script).toString(), typed + "|mailto:" + typed);
+        Q_UNUSED(shown);
+        QCOMPARE(loads.size(), 0);
+        QCOMPARE(inPreview("window.laritonTestMarker").toString(), QString("same page"));
+    }
+
+    void textsPutInByTheProgram_reportNothing()
+    {
+        QSignalSpy edited(window.get(), &SiteWindow::textEdited);
+        QSignalSpy chosen(window.get(), &SiteWindow::sizeChosen);
+        for (SiteTextBox box : {SiteTextBox::HeadingText, SiteTextBox::MainText, SiteTextBox::ExtraText,
+                                SiteTextBox::Description, SiteTextBox::Keywords, SiteTextBox::ButtonCaption,
+                                SiteTextBox::ButtonLink, SiteTextBox::FolderName, SiteTextBox::Email,
+                                SiteTextBox::DownloadLink}) {
+            window->setBoxText(box, QStringLiteral("от программы"));
+            QCOMPARE(window->boxText(box), QString("от программы"));
+        }
+        window->setListText(SiteSizeList::HeadingSize, "72");
+        QCOMPARE(window->listText(SiteSizeList::HeadingSize), QString("72"));
+        QCOMPARE(edited.size(), 0);
+        QCOMPARE(chosen.size(), 0);
+    }
+
+    void sizeTypedIntoAList_changesNothing()
+    {
+        QSignalSpy chosen(window.get(), &SiteWindow::sizeChosen);
+        QSignalSpy loads(preview()->page(), &QWebEnginePage::loadStarted);
+        auto *combo = child<QComboBox>("Combo1_0");
+        combo->setFocus();
+        combo->lineEdit()->selectAll();
+        QTest::keyClicks(combo->lineEdit(), "72");
+        QTest::keyClick(combo->lineEdit(), Qt::Key_Return);
+        QTest::keyClick(combo, Qt::Key_Enter);
+        QCOMPARE(combo->currentText(), QString("72"));
+        QCOMPARE(chosen.size(), 0);
+        QCOMPARE(window->logic().design().headingSize, QString("42"));
+        QCOMPARE(loads.size(), 0);
+    }
+
+    // A size chosen rebuilds the preview with every edit back and at the place it was.
+    void sizeChosen_rebuildsThePreviewKeepingEditsAndPlace()
+    {
+        auto *heading = child<QPlainTextEdit>("Text1_0");
+        heading->setFocus();
+        QTest::keyClick(heading, Qt::Key_A, Qt::ControlModifier);
+        typeText(heading, "Заголовок");
+        inPreview("window.scrollTo(0, 200)");
+        QTRY_COMPARE_WITH_TIMEOUT(qRound(preview()->page()->scrollPosition().y()), 200, 20000);
+
+        QSignalSpy chosen(window.get(), &SiteWindow::sizeChosen);
+        QSignalSpy loads(preview()->page(), &QWebEnginePage::loadStarted);
+        choose("Combo1_0", "72");
+        QCOMPARE(chosen.size(), 1);
+        QCOMPARE(chosen.at(0).at(1).toString(), QString("72"));
+        QCOMPARE(window->logic().design().headingSize, QString("72"));
+        QVERIFY(!window->preview().isDocumentShown()); // a new page is on its way
+        waitForPreview();
+        QCOMPARE(loads.size(), 1);
+        QCOMPARE(inPreview("document.getElementById('Nazva').style.fontSize").toString(), QString("72pt"));
+        QCOMPARE(inPreview("document.getElementById('Nazva').textContent").toString(), QString("Заголовок"));
+        QCOMPARE(inPreview("document.title").toString(), QString("Заголовок"));
+        QTRY_COMPARE_WITH_TIMEOUT(inPreview("window.scrollY").toInt(), 200, 20000);
+    }
+
+    void paletteColour_reachesTheSwatchAndThePage()
+    {
+        click("BB_5");
+        QSignalSpy swatches(window.get(), &SiteWindow::swatchClicked);
+        QSignalSpy cells(window.get(), &SiteWindow::paletteCellClicked);
+        click("Label3_6");
+        QVERIFY(child("Frame1")->isVisible());
+        QCOMPARE(swatches.size(), 1);
+        QCOMPARE(swatches.at(0).at(0).value<SiteSwatch>(), SiteSwatch::Background);
+        click("Label1_13"); // the first red cell
+        QCOMPARE(cells.size(), 1);
+        QCOMPARE(cells.at(0).at(0).toInt(), 6);
+        QVERIFY(!child("Frame1")->isVisible());
+        QCOMPARE(child<ColourSwatch>("Label3_6")->shownColour(), QColor(0xFF, 0xC0, 0xC0));
+        QCOMPARE(window->logic().design().background, QString("#FFC0C0"));
+        QTRY_COMPARE_WITH_TIMEOUT(inPreview("document.body.getAttribute('bgcolor')").toString(), QString("#FFC0C0"),
+                                  20000);
+    }
+
+    void tabsAndSelectors_switchWhatIsShown()
+    {
+        QSignalSpy tabs(window.get(), &SiteWindow::tabClicked);
+        click("BB_3");
+        QVERIFY(child("frmOpt_3")->isVisible());
+        QVERIFY(!child("frmOpt_0")->isVisible());
+        QCOMPARE(child<FaceButton>("BB_3")->face(), 0xFFE0C0u);
+        QCOMPARE(child<FaceButton>("BB_0")->face(), 0xFFFFC0u);
+        click("BB_8");
+        QVERIFY(child("WBhelp")->isVisible());
+        QVERIFY(child("frmOpt_3")->isVisible()); // the last pane stays below the help
+        click("BB_6");
+        QVERIFY(!child("WBhelp")->isVisible());
+        QVERIFY(child("frmOpt_6")->isVisible());
+        QCOMPARE(tabs.size(), 3);
+        QCOMPARE(child<QLabel>("Label1_6")->text(), QString("7. Рекламная кнопка-1."));
+
+        QSignalSpy selected(window.get(), &SiteWindow::buttonSelected);
+        click("Command1_3");
+        QCOMPARE(selected.size(), 1);
+        QCOMPARE(selected.at(0).at(0).toInt(), 3);
+        QCOMPARE(child<QLabel>("Label1_6")->text(), QString("7. Рекламная кнопка-3."));
+        QCOMPARE(child<FaceButton>("Command1_3")->face(), 0x00C000u);
+        QCOMPARE(child<FaceButton>("Command1_1")->face(), 0xC0FFC0u);
+        QCOMPARE(window->boxText(SiteTextBox::ButtonCaption), window->logic().design().button(3).text);
+    }
+
+    void compile_writesTheSiteFolder()
+    {
+        click("BB_7");
+        QSignalSpy compiled(window.get(), &SiteWindow::compileClicked);
+        click("Command3");
+        QCOMPARE(compiled.size(), 1);
+        QDir site(folder.filePath("Проект-1"));
+        for (const char *file : {"index.html", "about.htm", "lariton-ekoover.gif", "scrin200.gif"})
+            QVERIFY2(site.exists(QString::fromLatin1(file)), file);
+        QCOMPARE(notifier.events.size(), 1);
+        QVERIFY2(notifier.events.at(0).startsWith("Сайт успешно создан."), qPrintable(notifier.events.at(0)));
+        QVERIFY(site.removeRecursively());
+    }
+};
+
+LARITON_WEBENGINE_TEST_MAIN(SiteWindowTest)
+#include "tst_site_window.moc"
