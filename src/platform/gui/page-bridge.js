@@ -127,8 +127,8 @@
         return true;
     };
 
-    new QWebChannel(qt.webChannelTransport, function (channel) {
-        var object = channel.objects.pageBridge;
+    var channel = new QWebChannel(qt.webChannelTransport, function (opened) {
+        var object = opened.objects.pageBridge;
         object.ready(page, function (routed) {
             routing = routed;
             bridge = object;
@@ -137,4 +137,13 @@
             queued.forEach(deliver);
         });
     });
+    // The page's transport outlives the page: answers to calls of the page before this one
+    // can still come in. This page's calls get numbers of their own, and answers to
+    // calls it did not make are dropped instead of failing in the channel's script.
+    channel.execId = page * 1000000 + 1;
+    var handleResponse = channel.handleResponse;
+    channel.handleResponse = function (message) {
+        if (typeof channel.execCallbacks[message.id] === 'function')
+            handleResponse(message);
+    };
 })();

@@ -363,7 +363,8 @@ private slots:
         QVERIFY(page);
         connect(page, &PageWebPage::consoleMessage, this,
                 [&](QWebEnginePage::JavaScriptConsoleMessageLevel, const QString &message) { messages << message; });
-        for (int round = 0; round < 8; ++round) {
+        // Each click's call is still under way when the next page comes.
+        for (int round = 0; round < 16; ++round) {
             doc->setBodyInnerHtml(round % 2 ? QString::fromUtf8(kPage) : QString::fromUtf8(kLongPage));
             show(round % 2 == 0);
             QVERIFY(clickElement(web(), "top"));
