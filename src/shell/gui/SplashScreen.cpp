@@ -19,6 +19,12 @@ SplashScreen::SplashScreen(ProgressEventPacing::Clock clock)
 {
 }
 
+// The window has no parent; whoever ran the start-up is done with it when this goes.
+SplashScreen::~SplashScreen()
+{
+    delete m_window;
+}
+
 SplashWindow &SplashScreen::ensure()
 {
     if (!m_window)

@@ -13,6 +13,9 @@
 class SplashScreen final : public StartupSplash {
 public:
     explicit SplashScreen(ProgressEventPacing::Clock clock = steadyClockMs);
+    ~SplashScreen() override;
+    SplashScreen(const SplashScreen &) = delete;
+    SplashScreen &operator=(const SplashScreen &) = delete;
 
     void show() override;
     void hide() override;

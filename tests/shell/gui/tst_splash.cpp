@@ -99,6 +99,20 @@ private slots:
         delete splash.window();
     }
 
+    void endOfStartUp_deletesTheWindow()
+    {
+        QPointer<SplashWindow> window;
+        {
+            SplashScreen splash;
+            splash.show();
+            splash.setProgress(100);
+            splash.hide();
+            window = splash.window();
+            QVERIFY(window);
+        }
+        QVERIFY(!window);
+    }
+
     void clickOnTheFreeFrameArea_closesForGood()
     {
         SplashScreen splash;
