@@ -55,18 +55,18 @@ SiteWindow::SiteWindow(const ProjectSettings &settings, UserNotifier &notifier, 
     colours.setColor(QPalette::Window, QColor(192, 192, 192));
     setPalette(colours);
 
-    m_WB = newView(QStringLiteral("WB"), this);
+    m_preview = newView(QStringLiteral("WB"), this);
     // The preview is rebuilt under the participant's eyes: it stays where it was scrolled to.
-    m_WB->setKeepsScrollPosition(true);
-    m_WBhelp = newView(QStringLiteral("WBhelp"), this);
-    m_WBhelp->hide();
+    m_preview->setKeepsScrollPosition(true);
+    m_helpView = newView(QStringLiteral("WBhelp"), this);
+    m_helpView->hide();
     m_controls = SitePanes::build(this);
-    m_Frame1 = new PaletteFrame(this);
-    m_Frame1->hide();
-    m_Frame1->raise();
+    m_palette = new PaletteFrame(this);
+    m_palette->hide();
+    m_palette->raise();
 
     connectControls();
-    m_logic = std::make_unique<SiteConstructor>(*this, m_WB->document(), *m_WB, m_WBhelp->document(), *m_WBhelp,
+    m_logic = std::make_unique<SiteConstructor>(*this, m_preview->document(), *m_preview, m_helpView->document(), *m_helpView,
                                                 settings, notifier, programFolder);
     connectLogic();
     m_logic->load(); // Form_Load
@@ -112,7 +112,7 @@ void SiteWindow::connectControls()
     }
     for (const auto &[swatch, box] : m_controls.swatches)
         connect(box, &ColourSwatch::clicked, this, [this, swatch = swatch] { emit swatchClicked(swatch); });
-    connect(m_Frame1, &PaletteFrame::cellClicked, this, &SiteWindow::paletteCellClicked);
+    connect(m_palette, &PaletteFrame::cellClicked, this, &SiteWindow::paletteCellClicked);
     for (std::size_t i = 0; i < m_controls.tabs.size(); ++i)
         connect(m_controls.tabs[i], &QPushButton::clicked, this, [this, i] { emit tabClicked(int(i)); });
     for (std::size_t i = 0; i < m_controls.selectors.size(); ++i)
@@ -194,16 +194,16 @@ void SiteWindow::setPaneVisible(int pane, bool visible)
 
 void SiteWindow::setHelpVisible(bool visible)
 {
-    m_WBhelp->setVisible(visible);
+    m_helpView->setVisible(visible);
     if (visible)
-        m_Frame1->raise(); // the palette stays over whichever view is shown
+        m_palette->raise(); // the palette stays over whichever view is shown
 }
 
 void SiteWindow::setPaletteVisible(bool visible)
 {
-    m_Frame1->setVisible(visible);
+    m_palette->setVisible(visible);
     if (visible)
-        m_Frame1->raise();
+        m_palette->raise();
 }
 
 void SiteWindow::setSelectorFace(int button, FaceRgb face)

@@ -34,8 +34,8 @@ public:
                QWidget *parent = nullptr);
     ~SiteWindow() override;
 
-    PageView &preview() const { return *m_WB; }
-    PageView &help() const { return *m_WBhelp; }
+    PageView &preview() const { return *m_preview; }
+    PageView &help() const { return *m_helpView; }
     const SiteConstructor &logic() const { return *m_logic; }
 
     void setBoxText(SiteTextBox box, const QString &text) override;
@@ -67,9 +67,9 @@ private:
     void connectControls();
     void connectLogic();
 
-    PageView *m_WB = nullptr;
-    PageView *m_WBhelp = nullptr;
-    PaletteFrame *m_Frame1 = nullptr;
+    PageView *m_preview = nullptr;  // WB
+    PageView *m_helpView = nullptr; // WBhelp
+    PaletteFrame *m_palette = nullptr; // Frame1
     SiteControls m_controls;
     bool m_filling = false; // the program is putting a text into a box
     std::unique_ptr<SiteConstructor> m_logic;
