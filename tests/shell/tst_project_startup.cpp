@@ -1,4 +1,5 @@
 #include "ConfigBlockFile.h"
+#include "ConfigBlockFixture.h"
 #include "ProjectStartup.h"
 #include "StartupProgress.h"
 #include "TestFiles.h"
@@ -43,15 +44,9 @@ class ProjectStartupTest final : public QObject {
         return path;
     }
 
-    // Writes `settings` as MyLinkNew into the file at `path`.
     WriteBlockResult writeBlock(const QString &path, const ProjectSettings &settings)
     {
-        SettingsTables tables;
-        tables.MyLinkNew = settings;
-        QFile f(path);
-        if (!f.open(QIODevice::ReadWrite))
-            qFatal("cannot open fixture");
-        return writeConfigBlock(tables, f);
+        return writeBlockInto(path, settings);
     }
 
 private slots:
