@@ -7,15 +7,15 @@ const QString Rebranding::kWarning = QStringLiteral(
     "ВНИМАНИЕ! Вы запустили механизм перепрограммирования Проекта. Это может занять от нескольких секунд "
     "до 1-2 минут. Программа будет автоматически закрыта, потом запустится снова. Для продолжения нажмите ОК");
 
-Rebranding::Rebranding(SettingsTables &tables, RebrandingFiles files, ProcessControl &process,
+Rebranding::Rebranding(const ProjectSettings &current, RebrandingFiles files, ProcessControl &process,
                        UserNotifier &notifier)
-    : m_tables(tables), m_files(std::move(files)), m_process(process), m_notifier(notifier)
+    : m_current(current), m_files(std::move(files)), m_process(process), m_notifier(notifier)
 {
 }
 
 void Rebranding::fillWizardFields(HtmlDocument &page)
 {
-    ::fillWizardFields(m_tables.MyLink, page);
+    ::fillWizardFields(m_current, page);
 }
 
 void Rebranding::startRebranding(const HtmlDocument &page)
@@ -24,7 +24,7 @@ void Rebranding::startRebranding(const HtmlDocument &page)
         return;
     m_underWay = true;
     m_notifier.showMessage(kWarning);
-    readWizardFields(m_tables, page);
+    const ProjectSettings newSettings = readWizardFields(m_current, page);
     // Back here without a hand-over: nothing was written, the participant may try again.
-    m_underWay = writeRebrandedCopy(m_tables, m_files, m_process, m_notifier);
+    m_underWay = writeRebrandedCopy(newSettings, m_files, m_process, m_notifier);
 }

@@ -24,16 +24,16 @@ void letPendingEventsRun()
 
 } // namespace
 
-bool writeRebrandedCopy(SettingsTables &tables, const RebrandingFiles &files, ProcessControl &process,
+bool writeRebrandedCopy(const ProjectSettings &newSettings, const RebrandingFiles &files, ProcessControl &process,
                         UserNotifier &notifier)
 {
-    if (const auto problem = findUnstorableSetting(tables.MyLinkNew)) {
+    if (const auto problem = findUnstorableSetting(newSettings)) {
         notifier.showMessage(*problem + QStringLiteral("\nНичего не записано. ") + kUnchanged);
         return false;
     }
     // Every file of the program is opened and closed within one handler, so none is
     // open here. The copy replaces a temporary copy left from an earlier attempt.
-    const CopyResult copy = writeConfiguredCopy(tables, files.mainFile, files.temporaryCopy);
+    const CopyResult copy = writeConfiguredCopy(newSettings, files.mainFile, files.temporaryCopy);
     if (!copy.ok) {
         notifier.showMessage(QStringLiteral("Не удалось подготовить временную копию программы.\n") + copy.error +
                              QLatin1Char('\n') + kUnchanged);

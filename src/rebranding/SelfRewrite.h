@@ -2,8 +2,8 @@
 
 #include "CounterpartDeletion.h"
 #include "ProcessControl.h"
+#include "ProjectSettings.h"
 #include "RebrandingFiles.h"
-#include "SettingsTables.h"
 #include "UserNotifier.h"
 
 // The rebranding hands over through three processes, each learning its role from its
@@ -15,12 +15,12 @@
 // block, the main file with the new block, or (between 2's delete and copy) only the
 // temporary copy, whose start completes the rebranding.
 
-// Process 1, once MyLinkNew holds the new settings. Hands over and ends the process.
+// Process 1: writes the temporary copy carrying `newSettings`, hands over and ends the process.
 // Returns false when the program goes on unchanged, after the participant was told
 // why: a setting that cannot be stored (nothing is written), or a temporary copy that
 // could not be written or started (it is removed, the main file is untouched). Only a
 // test's process control lets it return true, after the hand-over.
-bool writeRebrandedCopy(SettingsTables &tables, const RebrandingFiles &files, ProcessControl &process,
+bool writeRebrandedCopy(const ProjectSettings &newSettings, const RebrandingFiles &files, ProcessControl &process,
                         UserNotifier &notifier);
 
 // Process 2. Always ends the process: after starting the rebranded program, or after

@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 
 #include <cstdio>
+#include <utility>
 
 namespace {
 
@@ -19,22 +20,20 @@ void printLine(std::FILE *stream, const QString &text)
 }
 
 // The settings this copy starts with: its block, or the defaults.
-SettingsTables startupSettings()
+ProjectSettings startupSettings()
 {
-    SettingsTables tables;
-    registerSettingKeys(tables.MyLink);
     SilentProgress progress;
-    const SettingsStartup startup = loadProjectSettings(tables, ExecutableFile::path(), progress);
+    SettingsStartup startup = loadProjectSettings(ExecutableFile::path(), progress);
     if (!startup.notice.isEmpty())
         printLine(stderr, startup.notice);
-    return tables;
+    return std::move(startup.settings);
 }
 
 int printSettings()
 {
-    const SettingsTables tables = startupSettings();
+    const ProjectSettings settings = startupSettings();
     for (int i = ProjectSettings::kFirst; i <= ProjectSettings::kLast; ++i)
-        printLine(stdout, tables.MyLink[i].key + QLatin1Char('=') + tables.MyLink[i].value);
+        printLine(stdout, settings[i].key + QLatin1Char('=') + settings[i].value);
     std::fflush(stdout);
     return 0;
 }
@@ -52,14 +51,13 @@ int makeCopy(const QString &settingsPath, const QString &outputPath)
         printLine(stderr, QStringLiteral("Не удалось прочитать файл настроек %1: %2").arg(settingsPath, read.error));
         return 2;
     }
-    SettingsTables tables = startupSettings();
-    tables.MyLinkNew = tables.MyLink;
-    const AssignmentsResult applied = applySettingAssignments(read.bytes, tables.MyLinkNew);
+    ProjectSettings settings = startupSettings();
+    const AssignmentsResult applied = applySettingAssignments(read.bytes, settings);
     if (!applied.ok) {
         printLine(stderr, QStringLiteral("%1: %2").arg(settingsPath, applied.error));
         return 2;
     }
-    const CopyResult copy = writeConfiguredCopy(tables, ExecutableFile::path(), outputPath);
+    const CopyResult copy = writeConfiguredCopy(settings, ExecutableFile::path(), outputPath);
     if (!copy.ok) {
         printLine(stderr, copy.error);
         return 2;

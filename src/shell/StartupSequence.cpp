@@ -11,6 +11,7 @@
 #include <QRandomGenerator>
 
 #include <chrono>
+#include <utility>
 
 namespace {
 
@@ -53,7 +54,7 @@ StartupOutcome StartupSequence::run(const StartupEnvironment &environment)
     if (role != StartRole::TempCopy)
         m_windows.showSplash();
     showStartupProgress(m_progress, 10);
-    registerSettingKeys(m_data.tables.MyLink);
+    registerSettingKeys(m_data.settings);
     showStartupProgress(m_progress, 20);
 
     if (role == StartRole::TempCopy) {
@@ -62,12 +63,13 @@ StartupOutcome StartupSequence::run(const StartupEnvironment &environment)
     }
     if (role == StartRole::RebrandedFirstStart)
         m_starts.completeFirstStart();
-    const SettingsStartup settings = loadProjectSettings(m_data.tables, environment.executablePath, m_progress);
+    SettingsStartup settings = loadProjectSettings(environment.executablePath, m_progress);
+    m_data.settings = std::move(settings.settings);
     if (!settings.notice.isEmpty())
         m_notifier.showMessage(settings.notice);
     m_windows.setButton15Caption(settings.button15Caption);
 
-    m_data.adList = parseAdLines(m_data.tables.MyLink);
+    m_data.adList = parseAdLines(m_data.settings);
     m_windows.setCaption(mainCaption());
     const int firstPicture = startPicture(m_random());
     showStartupProgress(m_progress, 70);

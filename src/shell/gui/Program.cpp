@@ -60,7 +60,7 @@ int runProgram(int argc, char **argv, const QStringList &arguments)
     SystemProcessControl process;
     const RebrandingFiles rebrandingFiles = RebrandingFiles::ofRunningProgram();
     SelfRewriteStarts starts(rebrandingFiles, process, *notifier);
-    Rebranding rebranding(data.tables, rebrandingFiles, process, *notifier);
+    Rebranding rebranding(data.settings, rebrandingFiles, process, *notifier);
 
     const StartupEnvironment environment{ExecutableFile::path(), ExecutableFile::baseName(),
                                          arguments};
@@ -75,10 +75,10 @@ int runProgram(int argc, char **argv, const QStringList &arguments)
                QDir(ExecutableFile::folder()).filePath(QStringLiteral("cur.htm")));
     mainWindow.setWizardPageHooks(&rebranding);
     QObject::connect(&mainWindow, &MainWindow::unloaded, &app, &QCoreApplication::quit);
-    LetterWindowOnDemand letterWindow(data.tables.MyLink, opener, *notifier, ExecutableFile::folder());
+    LetterWindowOnDemand letterWindow(data.settings, opener, *notifier, ExecutableFile::folder());
     mainWindow.setLetterWindow(&letterWindow);
     SiteConstructorOnDemand siteConstructor(
-        [&data, &notifier] { return new SiteWindow(data.tables.MyLink, *notifier, ExecutableFile::folder()); }, &mainWindow);
+        [&data, &notifier] { return new SiteWindow(data.settings, *notifier, ExecutableFile::folder()); }, &mainWindow);
     mainWindow.setSiteConstructor(&siteConstructor);
 
     if (mainWindow.startUp(environment, splash, starts) == StartupOutcome::Ended)
