@@ -74,7 +74,7 @@ StartupOutcome StartupSequence::run(const StartupEnvironment &environment)
     const int firstPicture = startPicture(m_random());
     showStartupProgress(m_progress, 70);
     showStartupProgress(m_progress, 80);
-    m_banner.start(firstPicture);
+    m_banner.startRotation(firstPicture);
     showStartupProgress(m_progress, 100);
     m_windows.showMainWindow();
     m_windows.hideSplash();

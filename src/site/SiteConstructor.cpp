@@ -231,7 +231,7 @@ void SiteConstructor::paletteCellClicked(int cell)
         m_buttons.colourPicked(m_activeSwatch, colour);
         break;
     default:
-        applyColour(m_activeSwatch, RGB2Hex(colour));
+        applyColour(m_activeSwatch, colourNumberToHex(colour));
         break;
     }
 }
@@ -240,23 +240,23 @@ void SiteConstructor::applyColour(SiteSwatch swatch, const QString &colour)
 {
     switch (swatch) {
     case SiteSwatch::HeadingColour:
-        m_design.headingColor = colour;
+        m_design.headingColour = colour;
         rebuildPreview();
         break;
     case SiteSwatch::GlowColour:
-        m_design.glowColor = colour;
+        m_design.glowColour = colour;
         rebuildPreview();
         break;
     case SiteSwatch::MainTextColour:
-        m_design.mainTextColor = colour;
+        m_design.mainTextColour = colour;
         SitePage::setColour(m_page.mainText(), QStringLiteral("color"), colour);
         break;
     case SiteSwatch::ExtraTextColour:
-        m_design.extraTextColor = colour;
+        m_design.extraTextColour = colour;
         SitePage::setColour(m_page.extraText(), QStringLiteral("color"), colour);
         break;
     case SiteSwatch::FrameLight:
-        m_design.frameColorLight = colour;
+        m_design.frameColourLight = colour;
         SitePage::setLightEdge(m_page.frameTable(), colour);
         break;
     case SiteSwatch::Background:
@@ -264,7 +264,7 @@ void SiteConstructor::applyColour(SiteSwatch swatch, const QString &colour)
         m_page.setBackground(colour);
         break;
     case SiteSwatch::FrameDark:
-        m_design.frameColorDark = colour;
+        m_design.frameColourDark = colour;
         SitePage::setDarkEdge(m_page.frameTable(), colour);
         break;
     default:

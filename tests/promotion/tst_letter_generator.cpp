@@ -27,7 +27,7 @@ LetterGenerator::TemplateSource fixtureSource()
 
 } // namespace
 
-class TestLetterGenerator final : public QObject {
+class LetterGeneratorTest final : public QObject {
     Q_OBJECT
 
 private slots:
@@ -45,14 +45,14 @@ private:
     const std::function<void()> m_hide = [this] { m_log.events << QStringLiteral("<hide>"); };
 };
 
-void TestLetterGenerator::init()
+void LetterGeneratorTest::init()
 {
     QVERIFY(m_dir.isValid());
     QFile::remove(m_dir.filePath(QStringLiteral("email.txt")));
     m_log.events.clear();
 }
 
-void TestLetterGenerator::writesOpensAndConfirmsInOrder()
+void LetterGeneratorTest::writesOpensAndConfirmsInOrder()
 {
     const LetterGenerator generator(m_log.opener, m_log.notifier, m_dir.path(), fixtureSource());
     const QString path = m_dir.path() + QStringLiteral("/email.txt");
@@ -68,7 +68,7 @@ void TestLetterGenerator::writesOpensAndConfirmsInOrder()
                           QStringLiteral("<beep>")}));
 }
 
-void TestLetterGenerator::secondGenerationReplacesTheFirst()
+void LetterGeneratorTest::secondGenerationReplacesTheFirst()
 {
     int templateReads = 0;
     const LetterGenerator generator(m_log.opener, m_log.notifier, m_dir.path(), [&] {
@@ -87,7 +87,7 @@ void TestLetterGenerator::secondGenerationReplacesTheFirst()
     QCOMPARE(m_log.events.count(QStringLiteral("<beep>")), 2);
 }
 
-void TestLetterGenerator::unwritableFileStopsBeforeHiding_data()
+void LetterGeneratorTest::unwritableFileStopsBeforeHiding_data()
 {
     QTest::addColumn<QString>("blocker"); // what is put in the way, relative to the temp dir
     QTest::addColumn<QString>("folder");
@@ -97,7 +97,7 @@ void TestLetterGenerator::unwritableFileStopsBeforeHiding_data()
     QTest::newRow("a folder named email.txt") << QStringLiteral("dir") << QString();
 }
 
-void TestLetterGenerator::unwritableFileStopsBeforeHiding()
+void LetterGeneratorTest::unwritableFileStopsBeforeHiding()
 {
     QFETCH(QString, blocker);
     QFETCH(QString, folder);
@@ -125,7 +125,7 @@ void TestLetterGenerator::unwritableFileStopsBeforeHiding()
     QCOMPARE(QFileInfo(letterFolder).isFile(), blocker == QStringLiteral("file"));
 }
 
-void TestLetterGenerator::unencodableCharactersAreReported()
+void LetterGeneratorTest::unencodableCharactersAreReported()
 {
     const LetterGenerator generator(m_log.opener, m_log.notifier, m_dir.path(), fixtureSource());
     LetterFields fields = sampleFields();
@@ -143,7 +143,7 @@ void TestLetterGenerator::unencodableCharactersAreReported()
     QVERIFY(m_log.events.at(4).contains(QStringLiteral("Windows-1251")));
 }
 
-void TestLetterGenerator::missingTemplateWritesNothing()
+void LetterGeneratorTest::missingTemplateWritesNothing()
 {
     const LetterGenerator generator(m_log.opener, m_log.notifier, m_dir.path(),
                                     [] { return std::optional<QString>(); });
@@ -153,5 +153,5 @@ void TestLetterGenerator::missingTemplateWritesNothing()
     QVERIFY(m_log.events.first().contains(QStringLiteral("EMAIL.TXT")));
 }
 
-QTEST_GUILESS_MAIN(TestLetterGenerator)
+QTEST_GUILESS_MAIN(LetterGeneratorTest)
 #include "tst_letter_generator.moc"

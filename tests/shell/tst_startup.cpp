@@ -35,11 +35,11 @@ public:
     void processPendingEvents() override { log << "events"; }
     void pauseAtFullBar() override { log << "pause"; }
 
-    void start(int x) override
+    void startRotation(int firstPicture) override
     {
-        picture = x;
+        picture = firstPicture;
         m_rotating = true;
-        log << QStringLiteral("banner start %1").arg(x);
+        log << QStringLiteral("banner start %1").arg(firstPicture);
     }
     bool isRotating() const override { return m_rotating; }
     void setRotating(bool on) override { m_rotating = on; }

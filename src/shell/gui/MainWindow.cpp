@@ -119,9 +119,9 @@ QLineEdit *MainWindow::runningLineBox() const
     return m_runningLineBox;
 }
 
-void MainWindow::start(int x)
+void MainWindow::startRotation(int firstPicture)
 {
-    m_bannerController->start(x);
+    m_bannerController->startRotation(firstPicture);
 }
 
 bool MainWindow::isRotating() const

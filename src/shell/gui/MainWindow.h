@@ -80,7 +80,7 @@ private:
     void setCaption(const QString &caption) override;
     void showMainWindow() override;
     void setButtonCaption(int index, const QString &caption) override;
-    void start(int x) override;
+    void startRotation(int firstPicture) override;
     bool isRotating() const override; // Reclama
     void setRotating(bool on) override;
 

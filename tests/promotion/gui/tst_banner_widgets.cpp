@@ -12,7 +12,7 @@
 #include <memory>
 
 // The banner on real widgets: three stacked pictures and the line box in one window.
-class TestBannerWidgets final : public QObject {
+class BannerWidgetsTest final : public QObject {
     Q_OBJECT
 
 private slots:
@@ -33,7 +33,7 @@ private:
     RunningLineBox *m_line = nullptr;
 };
 
-void TestBannerWidgets::init()
+void BannerWidgetsTest::init()
 {
     m_window = std::make_unique<QWidget>();
     m_window->resize(700, 160);
@@ -48,12 +48,12 @@ void TestBannerWidgets::init()
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
 }
 
-void TestBannerWidgets::cleanup()
+void BannerWidgetsTest::cleanup()
 {
     m_window.reset();
 }
 
-void TestBannerWidgets::lineBoxLooksAndCannotBeEdited()
+void BannerWidgetsTest::lineBoxLooksAndCannotBeEdited()
 {
     QVERIFY(m_line->isReadOnly());
     QCOMPARE(m_line->focusPolicy(), Qt::NoFocus);
@@ -68,7 +68,7 @@ void TestBannerWidgets::lineBoxLooksAndCannotBeEdited()
     QCOMPARE(m_line->text(), QStringLiteral("РЕКЛАМА"));
 }
 
-void TestBannerWidgets::showPictureShowsOnlyThatOne_data()
+void BannerWidgetsTest::showPictureShowsOnlyThatOne_data()
 {
     QTest::addColumn<QList<int>>("calls");
     QTest::addColumn<int>("visible");
@@ -78,7 +78,7 @@ void TestBannerWidgets::showPictureShowsOnlyThatOne_data()
     QTest::newRow("no such picture changes nothing") << QList<int>{1, 5, -1} << 1;
 }
 
-void TestBannerWidgets::showPictureShowsOnlyThatOne()
+void BannerWidgetsTest::showPictureShowsOnlyThatOne()
 {
     QFETCH(QList<int>, calls);
     QFETCH(int, visible);
@@ -89,7 +89,7 @@ void TestBannerWidgets::showPictureShowsOnlyThatOne()
         QCOMPARE(m_pictures[static_cast<std::size_t>(i)]->isVisible(), i == visible);
 }
 
-void TestBannerWidgets::clicksReachTheController_data()
+void BannerWidgetsTest::clicksReachTheController_data()
 {
     QTest::addColumn<int>("target"); // 0 to 2 a picture, 3 the line
     QTest::addColumn<QStringList>("opened");
@@ -99,7 +99,7 @@ void TestBannerWidgets::clicksReachTheController_data()
     QTest::newRow("line before the first ad") << 3 << QStringList{QStringLiteral("http://")};
 }
 
-void TestBannerWidgets::clicksReachTheController()
+void BannerWidgetsTest::clicksReachTheController()
 {
     QFETCH(int, target);
     QFETCH(QStringList, opened);
@@ -111,7 +111,7 @@ void TestBannerWidgets::clicksReachTheController()
     connect(&view, &BannerWidgets::pictureClicked, &banner, &BannerController::pictureClicked);
     connect(&view, &BannerWidgets::lineClicked, &banner, &BannerController::lineClicked);
     if (target < 3)
-        banner.start(target);
+        banner.startRotation(target);
 
     QWidget *widget = target < 3 ? m_pictures[static_cast<std::size_t>(target)] : m_line;
     QTest::mouseClick(widget, Qt::LeftButton);
@@ -121,7 +121,7 @@ void TestBannerWidgets::clicksReachTheController()
     QCOMPARE(opener.opened, opened);
 }
 
-void TestBannerWidgets::lineFollowsTheController()
+void BannerWidgetsTest::lineFollowsTheController()
 {
     const ProjectSettings settings = defaultProjectSettings();
     const AdList ads{{QStringLiteral("КУПИ"), QStringLiteral("buy.example")}};
@@ -140,7 +140,7 @@ void TestBannerWidgets::lineFollowsTheController()
     QCOMPARE(m_line->text(), QString());
 }
 
-void TestBannerWidgets::lineBoxShowsTheTextFromItsFirstCharacter_data()
+void BannerWidgetsTest::lineBoxShowsTheTextFromItsFirstCharacter_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("inkAtLeft");  // in the first column
@@ -155,7 +155,7 @@ void TestBannerWidgets::lineBoxShowsTheTextFromItsFirstCharacter_data()
 
 // QLineEdit keeps the cursor at the end after setText and scrolls a long text to it;
 // the running line must always be seen from its first character.
-void TestBannerWidgets::lineBoxShowsTheTextFromItsFirstCharacter()
+void BannerWidgetsTest::lineBoxShowsTheTextFromItsFirstCharacter()
 {
     QFETCH(QString, text);
     QFETCH(bool, inkAtLeft);
@@ -180,5 +180,5 @@ void TestBannerWidgets::lineBoxShowsTheTextFromItsFirstCharacter()
     QCOMPARE(inkBetween(shot.width() - 2 * column, shot.width()), inkAtRight);
 }
 
-QTEST_MAIN(TestBannerWidgets)
+QTEST_MAIN(BannerWidgetsTest)
 #include "tst_banner_widgets.moc"

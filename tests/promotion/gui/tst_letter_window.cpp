@@ -21,7 +21,7 @@ namespace {
 
 } // namespace
 
-class TestLetterWindow final : public QObject {
+class LetterWindowTest final : public QObject {
     Q_OBJECT
 
 private slots:
@@ -46,19 +46,19 @@ private:
     QPointer<LetterWindow> m_window;
 };
 
-LetterWindow *TestLetterWindow::makeWindow(const QString &folder)
+LetterWindow *LetterWindowTest::makeWindow(const QString &folder)
 {
     return new LetterWindow(m_settings,
                             LetterGenerator(m_log.opener, m_log.notifier, folder,
                                             [] { return std::optional<QString>(letterFixture()); }));
 }
 
-QLineEdit *TestLetterWindow::box(const QString &name) const
+QLineEdit *LetterWindowTest::box(const QString &name) const
 {
     return m_window->findChild<QLineEdit *>(name);
 }
 
-void TestLetterWindow::init()
+void LetterWindowTest::init()
 {
     QVERIFY(m_dir.isValid());
     QFile::remove(m_dir.filePath(QStringLiteral("email.txt")));
@@ -70,12 +70,12 @@ void TestLetterWindow::init()
     m_window = makeWindow(m_dir.path());
 }
 
-void TestLetterWindow::cleanup()
+void LetterWindowTest::cleanup()
 {
     delete m_window;
 }
 
-void TestLetterWindow::boxesAsLoaded_data()
+void LetterWindowTest::boxesAsLoaded_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("text");
@@ -86,7 +86,7 @@ void TestLetterWindow::boxesAsLoaded_data()
     QTest::newRow("Text6 e-mail") << "Text6" << "me@mail.example";
 }
 
-void TestLetterWindow::boxesAsLoaded()
+void LetterWindowTest::boxesAsLoaded()
 {
     QFETCH(QString, name);
     QFETCH(QString, text);
@@ -98,7 +98,7 @@ void TestLetterWindow::boxesAsLoaded()
     QCOMPARE(edit->x(), 8);
 }
 
-void TestLetterWindow::looksAsDesigned()
+void LetterWindowTest::looksAsDesigned()
 {
     QCOMPARE(m_window->windowTitle(), QStringLiteral("Создание E-mail-сообщения"));
     QVERIFY(m_window->isWindow());
@@ -133,7 +133,7 @@ void TestLetterWindow::looksAsDesigned()
              QStringLiteral("5. Ваш Email для обратной связи:"));
 }
 
-void TestLetterWindow::generateWithBoxesAsLoaded()
+void LetterWindowTest::generateWithBoxesAsLoaded()
 {
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window));
@@ -152,7 +152,7 @@ void TestLetterWindow::generateWithBoxesAsLoaded()
     QCOMPARE(m_log.events.at(2), QStringLiteral("<beep>"));
 }
 
-void TestLetterWindow::generateWithTypedText()
+void LetterWindowTest::generateWithTypedText()
 {
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window));
@@ -171,7 +171,7 @@ void TestLetterWindow::generateWithTypedText()
     QCOMPARE(box(QStringLiteral("Text1"))->text(), QStringLiteral("  Hello,  friend! "));
 }
 
-void TestLetterWindow::failedWriteKeepsWindowAndText()
+void LetterWindowTest::failedWriteKeepsWindowAndText()
 {
     QVERIFY(QDir(m_dir.path()).mkdir(QStringLiteral("blocked")));
     QVERIFY(QDir(m_dir.filePath(QStringLiteral("blocked"))).mkdir(QStringLiteral("email.txt")));
@@ -190,7 +190,7 @@ void TestLetterWindow::failedWriteKeepsWindowAndText()
     QVERIFY(QFileInfo(m_dir.filePath(QStringLiteral("blocked/email.txt"))).isDir());
 }
 
-void TestLetterWindow::typedTextSurvivesHideAndShow()
+void LetterWindowTest::typedTextSurvivesHideAndShow()
 {
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window));
@@ -203,7 +203,7 @@ void TestLetterWindow::typedTextSurvivesHideAndShow()
     QCOMPARE(m_window->fields().email, QStringLiteral("new@mail.example"));
 }
 
-void TestLetterWindow::keeperCreatesOnFirstNeedAndAfterClose()
+void LetterWindowTest::keeperCreatesOnFirstNeedAndAfterClose()
 {
     int created = 0;
     LetterWindowKeeper keeper([&] {
@@ -237,5 +237,5 @@ void TestLetterWindow::keeperCreatesOnFirstNeedAndAfterClose()
     delete keeper.window();
 }
 
-QTEST_MAIN(TestLetterWindow)
+QTEST_MAIN(LetterWindowTest)
 #include "tst_letter_window.moc"

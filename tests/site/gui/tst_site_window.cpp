@@ -116,8 +116,8 @@ private slots:
         QCOMPARE(child<QComboBox>("Combo1_2")->currentText(), QString("4"));
         QCOMPARE(child<QComboBox>("Combo1_3")->currentText(), QString("4"));
         QCOMPARE(child<QComboBox>("Combo1_4")->currentText(), QString("6"));
-        QCOMPARE(child<ColourSwatch>("Label3_0")->colour(), RGB2Dec("#000080"));
-        QCOMPARE(child<ColourSwatch>("Label3_6")->colour(), RGB2Dec("#DEE0E9"));
+        QCOMPARE(child<ColourSwatch>("Label3_0")->colour(), hexToColourNumber("#000080"));
+        QCOMPARE(child<ColourSwatch>("Label3_6")->colour(), hexToColourNumber("#DEE0E9"));
         QVERIFY(notifier.events.isEmpty());
         // The help page, with its placeholders filled.
         const QString help = evaluate(window->help().webView(), "document.body.textContent").toString();

@@ -389,4 +389,4 @@ private slots:
 };
 
 LARITON_WEBENGINE_TEST_MAIN(PageViewTest)
-#include "tst_pageview.moc"
+#include "tst_page_view.moc"

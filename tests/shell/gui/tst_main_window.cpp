@@ -377,4 +377,4 @@ private slots:
 };
 
 LARITON_WEBENGINE_TEST_MAIN(MainWindowTest)
-#include "tst_mainwindow.moc"
+#include "tst_main_window.moc"

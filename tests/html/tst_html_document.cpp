@@ -365,4 +365,4 @@ private slots:
 };
 
 QTEST_GUILESS_MAIN(HtmlDocumentTest)
-#include "tst_htmldocument.moc"
+#include "tst_html_document.moc"

@@ -82,7 +82,7 @@ private slots:
         setSetting(settings, "soft", "soft.example/programs");
         for (int i = 6; i <= 12; ++i)
             settings[i].value = QStringLiteral("sponsor%1.example/ref?u=7").arg(i);
-        banner->start(1); // as start-up leaves it
+        banner->startRotation(1); // as start-up leaves it
         log.events.clear();
 
         folder = std::make_unique<QTemporaryDir>();
@@ -337,4 +337,4 @@ private slots:
 };
 
 QTEST_GUILESS_MAIN(SectionMenuTest)
-#include "tst_sectionmenu.moc"
+#include "tst_section_menu.moc"
