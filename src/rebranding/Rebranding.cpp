@@ -1,6 +1,7 @@
 #include "Rebranding.h"
 
 #include "SelfRewrite.h"
+#include "SettingsValidation.h"
 #include "WizardFields.h"
 
 const QString Rebranding::kWarning = QStringLiteral(
@@ -18,11 +19,27 @@ void Rebranding::fillWizardFields(HtmlDocument &page)
     ::fillWizardFields(m_tables.MyLink, page);
 }
 
+QString Rebranding::whyNotStart(const HtmlDocument &page) const
+{
+    SettingsTables typed = m_tables;
+    readWizardFields(typed, page);
+    if (const auto problem = findUnstorableSetting(typed.MyLinkNew))
+        return *problem + QStringLiteral("\nНичего не записано. Программа осталась без изменений.");
+    if (const QString problem = whyRebrandingCannotWrite(m_files); !problem.isEmpty())
+        return problem + QStringLiteral("\nНовая программа не записана. Программа осталась без изменений.");
+    return {};
+}
+
 void Rebranding::startRebranding(const HtmlDocument &page)
 {
     if (m_underWay)
         return;
     m_underWay = true;
+    if (const QString problem = whyNotStart(page); !problem.isEmpty()) {
+        m_notifier.showMessage(problem);
+        m_underWay = false;
+        return;
+    }
     m_notifier.showMessage(kWarning);
     readWizardFields(m_tables, page);
     // Back here without a hand-over: nothing was written, the participant may try again.

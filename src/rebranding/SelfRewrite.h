@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CounterpartDeletion.h"
+#include "LinkOpener.h"
 #include "ProcessControl.h"
 #include "RebrandingFiles.h"
 #include "SettingsTables.h"
@@ -14,6 +15,15 @@
 // At every moment the folder holds a program that starts: the main file with the old
 // block, the main file with the new block, or (between 2's delete and copy) only the
 // temporary copy, whose start completes the rebranding.
+
+// A program that runs from elsewhere (the installed program) has one process less: it
+// writes the new main file into the working folder, starts itself again with "CVT" and
+// ends; the program it started tells where the new file is.
+
+// Why the new program cannot be written, as far as can be told before the participant
+// is promised a restart: the working folder cannot be made or takes no new files, or
+// something other than a file stands where the new one goes. Empty when nothing does.
+QString whyRebrandingCannotWrite(const RebrandingFiles &files);
 
 // Process 1, once MyLinkNew holds the new settings. Hands over and ends the process.
 // Returns false when the program goes on unchanged, after the participant was told
@@ -30,6 +40,11 @@ void finishTempCopy(const RebrandingFiles &files, ProcessControl &process, UserN
 
 // Process 3, started with "CVT": removes the temporary copy and shows "Новый проект
 // создан!". Returns true when start-up goes on; when the temporary copy would not go,
-// tells the participant which file, ends the process and returns false.
+// tells the participant which file, ends the process and returns false. A program
+// from elsewhere adds the path of the new file to the message and has `opener` open
+// the working folder, so the participant sees the file to hand on.
 bool finishRebrandedFirstStart(const RebrandingFiles &files, ProcessControl &process, UserNotifier &notifier,
-                               const DeletionPatience &patience = {});
+                               LinkOpener &opener, const DeletionPatience &patience = {});
+
+// The message of the rebranded program's first start.
+QString newProjectMessage(const RebrandingFiles &files);

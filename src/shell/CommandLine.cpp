@@ -1,10 +1,13 @@
 #include "CommandLine.h"
 
 #include "ConfiguredCopy.h"
+#include "CopySettingsStartup.h"
 #include "ExecutableFile.h"
 #include "ProjectStartup.h"
+#include "RebrandingFiles.h"
 #include "RegularFile.h"
 #include "SettingsAssignments.h"
+#include "WorkingFolderChoice.h"
 
 #include <QCoreApplication>
 
@@ -18,28 +21,33 @@ void printLine(std::FILE *stream, const QString &text)
     std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stream);
 }
 
-// The settings this copy starts with: its block, or the defaults.
-SettingsTables startupSettings()
+// The settings this copy starts with: its block, or the defaults; for the installed
+// program, those of the rebranded copy in the participant's working folder. Nothing is
+// written to find them out.
+SettingsTables startupSettings(const QString &installedExecutable)
 {
     SettingsTables tables;
     registerSettingKeys(tables.MyLink);
     SilentProgress progress;
-    const SettingsStartup startup = loadProjectSettings(tables, ExecutableFile::path(), progress);
+    const QString copy = RebrandingFiles::ofRunningProgram(chooseWorkingFolder(installedExecutable)).rebrandedCopy();
+    const SettingsStartup startup =
+        copy.isEmpty() ? loadProjectSettings(tables, ExecutableFile::path(), progress)
+                       : loadSettingsWithCopy(tables, ExecutableFile::path(), copy, progress, CopyUpdate::NotAllowed);
     if (!startup.notice.isEmpty())
         printLine(stderr, startup.notice);
     return tables;
 }
 
-int printSettings()
+int printSettings(const QString &installedExecutable)
 {
-    const SettingsTables tables = startupSettings();
+    const SettingsTables tables = startupSettings(installedExecutable);
     for (int i = ProjectSettings::kFirst; i <= ProjectSettings::kLast; ++i)
         printLine(stdout, tables.MyLink[i].key + QLatin1Char('=') + tables.MyLink[i].value);
     std::fflush(stdout);
     return 0;
 }
 
-int makeCopy(const QString &settingsPath, const QString &outputPath)
+int makeCopy(const QString &settingsPath, const QString &outputPath, const QString &installedExecutable)
 {
     if (settingsPath.isEmpty() || outputPath.isEmpty()) {
         printLine(stderr, QStringLiteral("--make-copy: путь %1 пуст.")
@@ -52,7 +60,7 @@ int makeCopy(const QString &settingsPath, const QString &outputPath)
         printLine(stderr, QStringLiteral("Не удалось прочитать файл настроек %1: %2").arg(settingsPath, read.error));
         return 2;
     }
-    SettingsTables tables = startupSettings();
+    SettingsTables tables = startupSettings(installedExecutable);
     tables.MyLinkNew = tables.MyLink;
     const AssignmentsResult applied = applySettingAssignments(read.bytes, tables.MyLinkNew);
     if (!applied.ok) {
@@ -87,7 +95,7 @@ bool isCommandLineOption(const QStringList &arguments)
     return !arguments.isEmpty() && options.contains(arguments.first());
 }
 
-std::optional<int> runCommandLineOption(const QStringList &arguments)
+std::optional<int> runCommandLineOption(const QStringList &arguments, const QString &installedExecutable)
 {
     if (!isCommandLineOption(arguments))
         return std::nullopt;
@@ -101,10 +109,10 @@ std::optional<int> runCommandLineOption(const QStringList &arguments)
         return 0;
     }
     if (option == QLatin1String("--print-settings"))
-        return printSettings();
+        return printSettings(installedExecutable);
     if (arguments.size() != 3) {
         printLine(stderr, QStringLiteral("--make-copy ждёт два аргумента: файл настроек и путь копии."));
         return 2;
     }
-    return makeCopy(arguments.at(1), arguments.at(2));
+    return makeCopy(arguments.at(1), arguments.at(2), installedExecutable);
 }

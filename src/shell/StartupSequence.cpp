@@ -1,6 +1,7 @@
 #include "StartupSequence.h"
 
 #include "BannerControl.h"
+#include "CopySettingsStartup.h"
 #include "ProgramData.h"
 #include "ProjectStartup.h"
 #include "RebrandingStarts.h"
@@ -62,7 +63,11 @@ StartupOutcome StartupSequence::run(const StartupEnvironment &environment)
     }
     if (role == StartRole::RebrandedFirstStart)
         m_starts.completeFirstStart();
-    const SettingsStartup settings = loadProjectSettings(m_data.tables, environment.executablePath, m_progress);
+    const SettingsStartup settings =
+        environment.rebrandedCopy.isEmpty()
+            ? loadProjectSettings(m_data.tables, environment.executablePath, m_progress)
+            : loadSettingsWithCopy(m_data.tables, environment.executablePath, environment.rebrandedCopy, m_progress,
+                                   CopyUpdate::Allowed);
     if (!settings.notice.isEmpty())
         m_notifier.showMessage(settings.notice);
     m_windows.setButton15Caption(settings.button15Caption);

@@ -1,4 +1,5 @@
 #include "ConfigBlockFile.h"
+#include "RecordingLinkOpener.h"
 #include "RecordingNotifier.h"
 #include "RecordingProcessControl.h"
 #include "SelfRewrite.h"
@@ -102,6 +103,7 @@ class SelfRewriteTest : public QObject {
     const QByteArray mainImage = image(300 * 1024, 'a');
     const QByteArray tempImage = image(310 * 1024, 'k');
     const DeletionPatience impatient{10ms, 300ms};
+    RecordingLinkOpener opener;
 
 private slots:
     void init()
@@ -357,9 +359,10 @@ private slots:
         RecordingProcessControl process;
         RecordingNotifier notifier;
 
-        QVERIFY(finishRebrandedFirstStart(files, process, notifier, impatient));
+        QVERIFY(finishRebrandedFirstStart(files, process, notifier, opener, impatient));
 
         QCOMPARE(notifier.events, QStringList{QStringLiteral("Новый проект создан!")});
+        QCOMPARE(opener.opened, QStringList());
         QCOMPARE(entries(*dir), QStringList({"lariton"}));
         QCOMPARE(process.ended, 0);
     }
@@ -371,7 +374,7 @@ private slots:
         RecordingProcessControl process;
         RecordingNotifier notifier;
 
-        QVERIFY(!finishRebrandedFirstStart(files, process, notifier, impatient));
+        QVERIFY(!finishRebrandedFirstStart(files, process, notifier, opener, impatient));
 
         QCOMPARE(notifier.events.size(), 1);
         QVERIFY2(notifier.events[0].contains(files.temporaryCopy + QLatin1Char('.')), qPrintable(notifier.events[0]));

@@ -228,16 +228,18 @@ private slots:
         ScriptedNotifier notifier;
         Rebranding rebranding(tables, files, process, notifier);
 
+        // Refused before the warning: no restart is promised that will not come.
         rebranding.startRebranding(page);
-        QCOMPARE(notifier.messages.size(), 2);
-        QVERIFY2(notifier.messages[1].contains(QStringLiteral("«link2»")), qPrintable(notifier.messages[1]));
+        QCOMPARE(notifier.messages.size(), 1);
+        QVERIFY2(notifier.messages[0].contains(QStringLiteral("«link2»")), qPrintable(notifier.messages[0]));
         QVERIFY(!rebranding.underWay());
         QVERIFY(process.started.isEmpty());
         QVERIFY(!QFile::exists(files.temporaryCopy));
 
         type(page, QStringLiteral("link2"), QStringLiteral("example.example"));
         rebranding.startRebranding(page);
-        QCOMPARE(notifier.messages.size(), 3);
+        QCOMPARE(notifier.messages.size(), 2);
+        QCOMPARE(notifier.messages[1], Rebranding::kWarning);
         QCOMPARE(process.started.size(), 1);
         QVERIFY(QFile::exists(files.temporaryCopy));
     }

@@ -120,8 +120,8 @@ public:
     explicit ProgramInProcess(const QString &mainFile)
         : files(RebrandingFiles::around(QFileInfo(mainFile).absolutePath(), QFileInfo(mainFile).fileName(), {}))
         , rebranding(data.tables, files, process, notifier)
-        , starts(files, unusedStarts, notifier)
-        , mainWindow(data, opener, notifier, ResourceStore::load, elsewhere.filePath(QStringLiteral("cur.htm")))
+        , starts(files, unusedStarts, notifier, opener)
+        , mainWindow(data, opener, notifier, ResourceStore::load, WorkingFolder(elsewhere.path()))
     {
         mainWindow.setWizardPageHooks(&rebranding);
     }
