@@ -116,11 +116,11 @@ int main(int argc, char **argv)
 
     QTemporaryDir folder;
     ProgramData data;
-    data.tables.MyLink = defaultProjectSettings();
+    data.settings = defaultProjectSettings();
     RecordingLinkOpener opener;
     RecordingNotifier notifier;
     MainWindow mainWindow(data, opener, notifier, ResourceStore::load, WorkingFolder(folder.path()));
-    SiteConstructorOnDemand site([&] { return new SiteWindow(data.tables.MyLink, notifier, WorkingFolder(folder.path())); }, &mainWindow);
+    SiteConstructorOnDemand site([&] { return new SiteWindow(data.settings, notifier, WorkingFolder(folder.path())); }, &mainWindow);
     mainWindow.setSiteConstructor(&site);
     mainWindow.show();
     if (!QTest::qWaitForWindowExposed(&mainWindow))

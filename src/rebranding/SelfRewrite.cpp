@@ -29,10 +29,10 @@ void letPendingEventsRun()
 // The program from elsewhere: the new main file written beside nothing that runs, then
 // the program started again from where it is installed, never from the working folder
 // (a home folder may be mounted without the right to run programs).
-bool writeMainFileAndRestart(SettingsTables &tables, const RebrandingFiles &files, ProcessControl &process,
+bool writeMainFileAndRestart(const ProjectSettings &newSettings, const RebrandingFiles &files, ProcessControl &process,
                              UserNotifier &notifier)
 {
-    const CopyResult copy = writeConfiguredCopy(tables, files.installedProgram, files.mainFile);
+    const CopyResult copy = writeConfiguredCopy(newSettings, files.installedProgram, files.mainFile);
     if (!copy.ok) {
         notifier.showMessage(QStringLiteral("Не удалось записать новую программу.\n") + copy.error +
                              QLatin1Char('\n') + kUnchanged);
@@ -66,18 +66,18 @@ QString whyRebrandingCannotWrite(const RebrandingFiles &files)
     return {};
 }
 
-bool writeRebrandedCopy(SettingsTables &tables, const RebrandingFiles &files, ProcessControl &process,
+bool writeRebrandedCopy(const ProjectSettings &newSettings, const RebrandingFiles &files, ProcessControl &process,
                         UserNotifier &notifier)
 {
-    if (const auto problem = findUnstorableSetting(tables.MyLinkNew)) {
+    if (const auto problem = findUnstorableSetting(newSettings)) {
         notifier.showMessage(*problem + QStringLiteral("\nНичего не записано. ") + kUnchanged);
         return false;
     }
     if (!files.rewritesRunningProgram())
-        return writeMainFileAndRestart(tables, files, process, notifier);
+        return writeMainFileAndRestart(newSettings, files, process, notifier);
     // Every file of the program is opened and closed within one handler, so none is
     // open here. The copy replaces a temporary copy left from an earlier attempt.
-    const CopyResult copy = writeConfiguredCopy(tables, files.mainFile, files.temporaryCopy);
+    const CopyResult copy = writeConfiguredCopy(newSettings, files.mainFile, files.temporaryCopy);
     if (!copy.ok) {
         notifier.showMessage(QStringLiteral("Не удалось подготовить временную копию программы.\n") + copy.error +
                              QLatin1Char('\n') + kUnchanged);

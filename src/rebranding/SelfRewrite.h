@@ -3,8 +3,8 @@
 #include "CounterpartDeletion.h"
 #include "LinkOpener.h"
 #include "ProcessControl.h"
+#include "ProjectSettings.h"
 #include "RebrandingFiles.h"
-#include "SettingsTables.h"
 #include "UserNotifier.h"
 
 // The rebranding hands over through three processes, each learning its role from its
@@ -25,12 +25,13 @@
 // something other than a file stands where the new one goes. Empty when nothing does.
 QString whyRebrandingCannotWrite(const RebrandingFiles &files);
 
-// Process 1, once MyLinkNew holds the new settings. Hands over and ends the process.
+// Process 1: writes the temporary copy carrying `newSettings`, hands over and ends the process.
+// (A program from elsewhere writes the new main file instead and starts itself again.)
 // Returns false when the program goes on unchanged, after the participant was told
 // why: a setting that cannot be stored (nothing is written), or a temporary copy that
 // could not be written or started (it is removed, the main file is untouched). Only a
 // test's process control lets it return true, after the hand-over.
-bool writeRebrandedCopy(SettingsTables &tables, const RebrandingFiles &files, ProcessControl &process,
+bool writeRebrandedCopy(const ProjectSettings &newSettings, const RebrandingFiles &files, ProcessControl &process,
                         UserNotifier &notifier);
 
 // Process 2. Always ends the process: after starting the rebranded program, or after

@@ -2,30 +2,27 @@
 
 #include "ConfigBlockFile.h"
 #include "ConfiguredCopy.h"
-#include "SettingsTables.h"
 
 #include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 namespace {
 
 // The only two places that read or write a block here.
 ReadBlockResult readBlock(const QString &path, ProjectSettings &settings, const ConfigBlock::ProgressReport &progress)
 {
-    SettingsTables tables;
-    const ReadBlockResult read = readConfigBlock(tables, path, progress);
-    settings = tables.MyLink;
+    ReadBlockResult read = readSettingsBlock(path, progress);
+    settings = std::move(read.settings);
     return read;
 }
 
 CopyResult writeCopy(const QString &source, const QString &output, const ProjectSettings &settings)
 {
-    SettingsTables tables;
-    tables.MyLinkNew = settings;
-    return writeConfiguredCopy(tables, source, output);
+    return writeConfiguredCopy(settings, source, output);
 }
 
 bool hasThisProgramsKeys(const ProjectSettings &settings)

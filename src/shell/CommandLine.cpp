@@ -12,6 +12,7 @@
 #include <QCoreApplication>
 
 #include <cstdio>
+#include <utility>
 
 namespace {
 
@@ -24,25 +25,23 @@ void printLine(std::FILE *stream, const QString &text)
 // The settings this copy starts with: its block, or the defaults; for the installed
 // program, those of the rebranded copy in the participant's working folder. Nothing is
 // written to find them out.
-SettingsTables startupSettings(const QString &installedExecutable)
+ProjectSettings startupSettings(const QString &installedExecutable)
 {
-    SettingsTables tables;
-    registerSettingKeys(tables.MyLink);
     SilentProgress progress;
     const QString copy = RebrandingFiles::ofRunningProgram(chooseWorkingFolder(installedExecutable)).rebrandedCopy();
-    const SettingsStartup startup =
-        copy.isEmpty() ? loadProjectSettings(tables, ExecutableFile::path(), progress)
-                       : loadSettingsWithCopy(tables, ExecutableFile::path(), copy, progress, CopyUpdate::NotAllowed);
+    SettingsStartup startup = copy.isEmpty()
+                                  ? loadProjectSettings(ExecutableFile::path(), progress)
+                                  : loadSettingsWithCopy(ExecutableFile::path(), copy, progress, CopyUpdate::NotAllowed);
     if (!startup.notice.isEmpty())
         printLine(stderr, startup.notice);
-    return tables;
+    return std::move(startup.settings);
 }
 
 int printSettings(const QString &installedExecutable)
 {
-    const SettingsTables tables = startupSettings(installedExecutable);
+    const ProjectSettings settings = startupSettings(installedExecutable);
     for (int i = ProjectSettings::kFirst; i <= ProjectSettings::kLast; ++i)
-        printLine(stdout, tables.MyLink[i].key + QLatin1Char('=') + tables.MyLink[i].value);
+        printLine(stdout, settings[i].key + QLatin1Char('=') + settings[i].value);
     std::fflush(stdout);
     return 0;
 }
@@ -60,14 +59,13 @@ int makeCopy(const QString &settingsPath, const QString &outputPath, const QStri
         printLine(stderr, QStringLiteral("Не удалось прочитать файл настроек %1: %2").arg(settingsPath, read.error));
         return 2;
     }
-    SettingsTables tables = startupSettings(installedExecutable);
-    tables.MyLinkNew = tables.MyLink;
-    const AssignmentsResult applied = applySettingAssignments(read.bytes, tables.MyLinkNew);
+    ProjectSettings settings = startupSettings(installedExecutable);
+    const AssignmentsResult applied = applySettingAssignments(read.bytes, settings);
     if (!applied.ok) {
         printLine(stderr, QStringLiteral("%1: %2").arg(settingsPath, applied.error));
         return 2;
     }
-    const CopyResult copy = writeConfiguredCopy(tables, ExecutableFile::path(), outputPath);
+    const CopyResult copy = writeConfiguredCopy(settings, ExecutableFile::path(), outputPath);
     if (!copy.ok) {
         printLine(stderr, copy.error);
         return 2;

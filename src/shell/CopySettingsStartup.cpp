@@ -18,15 +18,15 @@ QString joined(const QString &first, const QString &second)
 
 } // namespace
 
-SettingsStartup loadSettingsWithCopy(SettingsTables &tables, const QString &installedProgram, const QString &copy,
+SettingsStartup loadSettingsWithCopy(const QString &installedProgram, const QString &copy,
                                      StartupProgressDisplay &progress, CopyUpdate update)
 {
     const WorkingCopyRead read =
         readWorkingCopy(copy, [&progress](int value) { showStartupProgress(progress, value); });
     if (read.status == WorkingCopyRead::Status::Absent)
-        return loadProjectSettings(tables, installedProgram, progress);
+        return loadProjectSettings(installedProgram, progress);
     if (read.status == WorkingCopyRead::Status::NotRead) {
-        SettingsStartup own = loadProjectSettings(tables, installedProgram, progress);
+        SettingsStartup own = loadProjectSettings(installedProgram, progress);
         own.notice = joined(QStringLiteral("Копия программы %1 не прочитана: %2. Программа запущена "
                                            "с настройками установленной программы.")
                                 .arg(shown(copy), read.reason),
@@ -36,8 +36,8 @@ SettingsStartup loadSettingsWithCopy(SettingsTables &tables, const QString &inst
 
     SettingsStartup result;
     result.blockFound = true;
-    tables.MyLink = read.settings;
-    result.button15Caption = QStringLiteral("Всё о проекте на ") + lookupSetting(tables.MyLink, QStringLiteral("earn"));
+    result.settings = read.settings;
+    result.button15Caption = QStringLiteral("Всё о проекте на ") + lookupSetting(result.settings, QStringLiteral("earn"));
     if (update == CopyUpdate::Allowed) {
         const ProgramPartComparison parts = compareProgramParts(installedProgram, copy);
         if (parts.differs) {

@@ -14,5 +14,5 @@ enum class CopyUpdate { Allowed, NotAllowed };
 //   with the copy's own block; when that fails the copy stays and is still used;
 // - anything else there: the program's own settings, and a notice that the copy was
 //   not read.
-SettingsStartup loadSettingsWithCopy(SettingsTables &tables, const QString &installedProgram, const QString &copy,
+SettingsStartup loadSettingsWithCopy(const QString &installedProgram, const QString &copy,
                                      StartupProgressDisplay &progress, CopyUpdate update);

@@ -12,6 +12,7 @@
 #include <QRandomGenerator>
 
 #include <chrono>
+#include <utility>
 
 namespace {
 
@@ -54,7 +55,7 @@ StartupOutcome StartupSequence::run(const StartupEnvironment &environment)
     if (role != StartRole::TempCopy)
         m_windows.showSplash();
     showStartupProgress(m_progress, 10);
-    registerSettingKeys(m_data.tables.MyLink);
+    registerSettingKeys(m_data.settings);
     showStartupProgress(m_progress, 20);
 
     if (role == StartRole::TempCopy) {
@@ -63,16 +64,17 @@ StartupOutcome StartupSequence::run(const StartupEnvironment &environment)
     }
     if (role == StartRole::RebrandedFirstStart)
         m_starts.completeFirstStart();
-    const SettingsStartup settings =
+    SettingsStartup settings =
         environment.rebrandedCopy.isEmpty()
-            ? loadProjectSettings(m_data.tables, environment.executablePath, m_progress)
-            : loadSettingsWithCopy(m_data.tables, environment.executablePath, environment.rebrandedCopy, m_progress,
+            ? loadProjectSettings(environment.executablePath, m_progress)
+            : loadSettingsWithCopy(environment.executablePath, environment.rebrandedCopy, m_progress,
                                    CopyUpdate::Allowed);
+    m_data.settings = std::move(settings.settings);
     if (!settings.notice.isEmpty())
         m_notifier.showMessage(settings.notice);
     m_windows.setButton15Caption(settings.button15Caption);
 
-    m_data.adList = parseAdLines(m_data.tables.MyLink);
+    m_data.adList = parseAdLines(m_data.settings);
     m_windows.setCaption(mainCaption());
     const int firstPicture = startPicture(m_random());
     showStartupProgress(m_progress, 70);

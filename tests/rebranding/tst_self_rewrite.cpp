@@ -45,10 +45,10 @@ void writeProgram(const QString &path, const QByteArray &bytes, QFileDevice::Per
 // The settings a file's block carries, or an empty table when it has none.
 ProjectSettings blockOf(const QString &path)
 {
-    SettingsTables tables;
-    if (readConfigBlock(tables, path).status != ReadBlockResult::Status::Found)
+    const ReadBlockResult read = readSettingsBlock(path);
+    if (read.status != ReadBlockResult::Status::Found)
         return {};
-    return tables.MyLink;
+    return read.settings;
 }
 
 QStringList entries(const QTemporaryDir &dir)
@@ -63,15 +63,14 @@ void blockWithFolder(const QString &path)
     QDir().mkpath(path + QStringLiteral("/inside"));
 }
 
-SettingsTables rebrandedTables()
+// The defaults with a few values changed, as the wizard would hand them over.
+ProjectSettings rebrandedSettings()
 {
-    SettingsTables tables;
-    tables.MyLink = defaultProjectSettings();
-    tables.MyLinkNew = tables.MyLink;
-    setSetting(tables.MyLinkNew, QStringLiteral("earn"), QStringLiteral("мой-сайт.example/путь"));
-    setSetting(tables.MyLinkNew, QStringLiteral("email"), QString());
-    setSetting(tables.MyLinkNew, QStringLiteral("nizrec"), QStringLiteral("  Реклама (x.example) "));
-    return tables;
+    ProjectSettings settings = defaultProjectSettings();
+    setSetting(settings, QStringLiteral("earn"), QStringLiteral("мой-сайт.example/путь"));
+    setSetting(settings, QStringLiteral("email"), QString());
+    setSetting(settings, QStringLiteral("nizrec"), QStringLiteral("  Реклама (x.example) "));
+    return settings;
 }
 
 // Lowers the largest file this process may write, so a write fails the way a full
@@ -181,19 +180,17 @@ private slots:
     {
         writeProgram(files.mainFile, mainImage);
         writeProgram(files.temporaryCopy, "left from an earlier attempt", QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-        SettingsTables tables = rebrandedTables();
-        const ProjectSettings before = tables.MyLink;
+        const ProjectSettings newSettings = rebrandedSettings();
         RecordingProcessControl process;
         RecordingNotifier notifier;
 
-        QVERIFY(writeRebrandedCopy(tables, files, process, notifier));
+        QVERIFY(writeRebrandedCopy(newSettings, files, process, notifier));
 
         QCOMPARE(notifier.events, QStringList());
         QCOMPARE(readFile(files.mainFile), mainImage);
-        QCOMPARE(blockOf(files.temporaryCopy), tables.MyLinkNew);
+        QCOMPARE(blockOf(files.temporaryCopy), newSettings);
         QVERIFY(readFile(files.temporaryCopy).startsWith(mainImage));
         QCOMPARE(QFile::permissions(files.temporaryCopy), QFile::permissions(files.mainFile));
-        QCOMPARE(tables.MyLink, before);
         QCOMPARE(process.started.size(), 1);
         QCOMPARE(process.started[0].program, files.temporaryCopy);
         QCOMPARE(process.started[0].arguments, QStringList());
@@ -220,14 +217,14 @@ private slots:
         QFETCH(QString, value);
         QFETCH(QString, soft);
         writeProgram(files.mainFile, mainImage);
-        SettingsTables tables = rebrandedTables();
-        setSetting(tables.MyLinkNew, key, value);
+        ProjectSettings newSettings = rebrandedSettings();
+        setSetting(newSettings, key, value);
         if (!soft.isNull())
-            setSetting(tables.MyLinkNew, "soft", soft);
+            setSetting(newSettings, "soft", soft);
         RecordingProcessControl process;
         RecordingNotifier notifier;
 
-        QVERIFY(!writeRebrandedCopy(tables, files, process, notifier));
+        QVERIFY(!writeRebrandedCopy(newSettings, files, process, notifier));
 
         QCOMPARE(notifier.events.size(), 1);
         QVERIFY2(notifier.events[0].contains(QStringLiteral("«%1»").arg(key)), qPrintable(notifier.events[0]));
@@ -241,11 +238,11 @@ private slots:
     {
         writeProgram(files.mainFile, mainImage);
         blockWithFolder(files.temporaryCopy);
-        SettingsTables tables = rebrandedTables();
+        const ProjectSettings newSettings = rebrandedSettings();
         RecordingProcessControl process;
         RecordingNotifier notifier;
 
-        QVERIFY(!writeRebrandedCopy(tables, files, process, notifier));
+        QVERIFY(!writeRebrandedCopy(newSettings, files, process, notifier));
 
         QCOMPARE(notifier.events.size(), 1);
         QVERIFY2(notifier.events[0].contains(files.temporaryCopy), qPrintable(notifier.events[0]));
@@ -259,13 +256,13 @@ private slots:
     void writeRebrandedCopyRemovesAPartlyWrittenCopy()
     {
         writeProgram(files.mainFile, mainImage);
-        SettingsTables tables = rebrandedTables();
+        const ProjectSettings newSettings = rebrandedSettings();
         RecordingProcessControl process;
         RecordingNotifier notifier;
         {
             FileSizeLimit limit(64 * 1024);
             QVERIFY(limit.active);
-            QVERIFY(!writeRebrandedCopy(tables, files, process, notifier));
+            QVERIFY(!writeRebrandedCopy(newSettings, files, process, notifier));
         }
         QCOMPARE(notifier.events.size(), 1);
         const QString message = notifier.events[0];
@@ -281,12 +278,12 @@ private slots:
     void writeRebrandedCopyRemovesACopyThatCannotStart()
     {
         writeProgram(files.mainFile, mainImage);
-        SettingsTables tables = rebrandedTables();
+        const ProjectSettings newSettings = rebrandedSettings();
         RecordingProcessControl process;
         process.refusal = QStringLiteral("no such program");
         RecordingNotifier notifier;
 
-        QVERIFY(!writeRebrandedCopy(tables, files, process, notifier));
+        QVERIFY(!writeRebrandedCopy(newSettings, files, process, notifier));
 
         QCOMPARE(process.started.size(), 1);
         QCOMPARE(process.ended, 0);

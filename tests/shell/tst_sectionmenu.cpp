@@ -48,7 +48,7 @@ private:
     RecordingCaptions captions;
     RecordingLinkOpener opener;
     RecordingNotifier notifier;
-    ProjectSettings MyLink;
+    ProjectSettings settings;
     HtmlDocument document;
     std::unique_ptr<QTemporaryDir> folder;
     QString curPath;
@@ -58,7 +58,7 @@ private:
     // "cur.htm" goes into `workingFolder`.
     void makeLogic(const QString &workingFolder, PageLoader pages)
     {
-        logic = std::make_unique<MainWindowLogic>(MyLink, document,
+        logic = std::make_unique<MainWindowLogic>(settings, document,
                                                   MainWindowParts{*display, captions, *banner, opener, notifier},
                                                   std::move(pages), WorkingFolder(workingFolder));
         logic->setLetterWindow(letter.get());
@@ -81,11 +81,11 @@ private slots:
         pageRequests.clear();
         document.clear();
 
-        MyLink = defaultProjectSettings();
-        setSetting(MyLink, "earn", "earn.example");
-        setSetting(MyLink, "soft", "soft.example/programs");
+        settings = defaultProjectSettings();
+        setSetting(settings, "earn", "earn.example");
+        setSetting(settings, "soft", "soft.example/programs");
         for (int i = 6; i <= 12; ++i)
-            MyLink[i].value = QStringLiteral("sponsor%1.example/ref?u=7").arg(i);
+            settings[i].value = QStringLiteral("sponsor%1.example/ref?u=7").arg(i);
         banner->start(1); // as start-up leaves it
         log.events.clear();
 
@@ -245,7 +245,7 @@ private slots:
     void settingWithMarkup_staysTextOnThePage()
     {
         const QString value = "<b>жирный</b> & \"кавычки\" <script>x()</script>";
-        setSetting(MyLink, "earnp", value);
+        setSetting(settings, "earnp", value);
         logic->sectionButtonClicked(5);
 
         QCOMPARE(document.elementById("bonus").innerText(), value);
@@ -256,8 +256,8 @@ private slots:
 
     void emptySetting_opensTheBareScheme()
     {
-        setSetting(MyLink, "soft", "");
-        setSetting(MyLink, "earn", "");
+        setSetting(settings, "soft", "");
+        setSetting(settings, "earn", "");
         logic->sectionButtonClicked(11);
         logic->sectionButtonClicked(15);
         QCOMPARE(opener.opened, (QStringList{"http://", "http://"}));
@@ -335,7 +335,7 @@ private slots:
 
     void withoutTheOtherWindowsAndHooks_buttonsStillWork()
     {
-        logic = std::make_unique<MainWindowLogic>(MyLink, document,
+        logic = std::make_unique<MainWindowLogic>(settings, document,
                                                   MainWindowParts{*display, captions, *banner, opener, notifier},
                                                   FixturePages::loader(), WorkingFolder(folder->path()));
         for (const int index : {1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 12, 14, 16, 15})
@@ -348,9 +348,9 @@ private slots:
     void runawayPage_isToldNotShown_andTheProgramGoesOn()
     {
         // Settings of a hostile block: the bonus page would outgrow any memory.
-        setSetting(MyLink, "soft", QString(65535, QLatin1Char('x')));
-        setSetting(MyLink, "email", QString("%SOFT%").repeated(10922));
-        setSetting(MyLink, "earnp", QString("%EMAIL%").repeated(9362));
+        setSetting(settings, "soft", QString(65535, QLatin1Char('x')));
+        setSetting(settings, "email", QString("%SOFT%").repeated(10922));
+        setSetting(settings, "earnp", QString("%EMAIL%").repeated(9362));
         logic->sectionButtonClicked(2);
         const QByteArray shown = fileBytes(curPath);
         notifier.events.clear();

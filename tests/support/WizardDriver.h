@@ -119,7 +119,7 @@ class ProgramInProcess final {
 public:
     explicit ProgramInProcess(const QString &mainFile)
         : files(RebrandingFiles::around(QFileInfo(mainFile).absolutePath(), QFileInfo(mainFile).fileName(), {}))
-        , rebranding(data.tables, files, process, notifier)
+        , rebranding(data.settings, files, process, notifier)
         , starts(files, unusedStarts, notifier, opener)
         , mainWindow(data, opener, notifier, ResourceStore::load, WorkingFolder(elsewhere.path()))
     {
@@ -138,7 +138,7 @@ public:
     {
         QTest::mouseClick(mainWindow.sectionButton(16), Qt::LeftButton);
         QWebEngineView *view = mainWindow.pageView()->webView();
-        const QString earn = lookupSetting(data.tables.MyLink, QStringLiteral("earn"));
+        const QString earn = lookupSetting(data.settings, QStringLiteral("earn"));
         return waitUntil([&] { return mainWindow.pageView()->isDocumentShown() && mainWindow.pageView()->routesClicks(); }, 30000) &&
                waitUntil([&] {
                    return PageViewDriver::evaluate(view, "document.getElementById('earn').value").toString() == earn;

@@ -57,7 +57,7 @@ MainWindow::MainWindow(ProgramData &programData, LinkOpener &opener, UserNotifie
 
     connect(m_pageView, &PageView::externalLinkRequested, this,
             [&opener](const QUrl &url) { opener.shellOpen(url.toString(QUrl::FullyEncoded)); });
-    m_logic = std::make_unique<MainWindowLogic>(programData.tables.MyLink, m_pageView->document(),
+    m_logic = std::make_unique<MainWindowLogic>(programData.settings, m_pageView->document(),
                                                 MainWindowParts{*m_pageView, *this, *this, opener, notifier},
                                                 std::move(pages), workingFolder);
     connect(m_pageView, &PageView::elementClicked, this, [this](const QString &id) { m_logic->onViewClick(id); });
@@ -104,7 +104,7 @@ void MainWindow::buildBanner(const ProgramData &programData, LinkOpener &opener)
     const std::array<QWidget *, 3> pictures{m_bannerPictures[0], m_bannerPictures[1], m_bannerPictures[2]};
     m_bannerWidgets = new BannerWidgets(pictures, m_runningLineBox, this);
     m_bannerController =
-        new BannerController(*m_bannerWidgets, programData.adList, programData.tables.MyLink, opener, this);
+        new BannerController(*m_bannerWidgets, programData.adList, programData.settings, opener, this);
     connect(m_bannerWidgets, &BannerWidgets::pictureClicked, m_bannerController, &BannerController::pictureClicked);
     connect(m_bannerWidgets, &BannerWidgets::lineClicked, m_bannerController, &BannerController::lineClicked);
 }

@@ -62,7 +62,7 @@ int runProgram(int argc, char **argv, const QStringList &arguments, const QStrin
     const WorkingFolderChoice working = chooseWorkingFolder(installedExecutable);
     const RebrandingFiles rebrandingFiles = RebrandingFiles::ofRunningProgram(working);
     SelfRewriteStarts starts(rebrandingFiles, process, *notifier, opener);
-    Rebranding rebranding(data.tables, rebrandingFiles, process, *notifier);
+    Rebranding rebranding(data.settings, rebrandingFiles, process, *notifier);
 
     const StartupEnvironment environment{ExecutableFile::path(), ExecutableFile::baseName(), arguments,
                                          rebrandingFiles.rebrandedCopy()};
@@ -76,10 +76,10 @@ int runProgram(int argc, char **argv, const QStringList &arguments, const QStrin
     MainWindow mainWindow(data, opener, *notifier, ResourceStore::load, working.folder);
     mainWindow.setWizardPageHooks(&rebranding);
     QObject::connect(&mainWindow, &MainWindow::unloaded, &app, &QCoreApplication::quit);
-    LetterWindowOnDemand letterWindow(data.tables.MyLink, opener, *notifier, working.folder);
+    LetterWindowOnDemand letterWindow(data.settings, opener, *notifier, working.folder);
     mainWindow.setLetterWindow(&letterWindow);
     SiteConstructorOnDemand siteConstructor(
-        [&data, &notifier, &working] { return new SiteWindow(data.tables.MyLink, *notifier, working.folder); },
+        [&data, &notifier, &working] { return new SiteWindow(data.settings, *notifier, working.folder); },
         &mainWindow);
     mainWindow.setSiteConstructor(&siteConstructor);
 

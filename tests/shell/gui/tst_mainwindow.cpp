@@ -243,7 +243,7 @@ private slots:
 
         QFile cur(curPath);
         QVERIFY(cur.open(QIODevice::ReadOnly));
-        const QString page = expandPlaceholders(data->tables.MyLink, *ResourceStore::loadText("earn.htm"));
+        const QString page = expandPlaceholders(data->settings, *ResourceStore::loadText("earn.htm"));
         QCOMPARE(cur.readAll(), Cp1251::encode(page) + "\r\n");
     }
 
@@ -305,7 +305,7 @@ private slots:
 
     void settingWithMarkup_staysTextInTheView()
     {
-        setSetting(data->tables.MyLink, "earnp", "<b>жирно</b>");
+        setSetting(data->settings, "earnp", "<b>жирно</b>");
         press(5);
         QCOMPARE(evaluate(web(), "document.getElementById('bonus').textContent").toString(), QString("<b>жирно</b>"));
         QCOMPARE(evaluate(web(), "document.getElementsByTagName('b').length").toInt(), 0);
@@ -353,7 +353,7 @@ private slots:
 
     void letterWindow_madeAtTheFirstPress_shownBy8_hiddenByTheOthers()
     {
-        LetterWindowOnDemand letter(data->tables.MyLink, opener, notifier, WorkingFolder(folder.path()));
+        LetterWindowOnDemand letter(data->settings, opener, notifier, WorkingFolder(folder.path()));
         mainWindow->setLetterWindow(&letter);
         QVERIFY(!letter.window());
 

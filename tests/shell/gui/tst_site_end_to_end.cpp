@@ -102,10 +102,10 @@ private:
 private slots:
     void initTestCase()
     {
-        data.tables.MyLink = defaultProjectSettings();
+        data.settings = defaultProjectSettings();
         mainWindow = std::make_unique<MainWindow>(data, opener, notifier, ResourceStore::load, WorkingFolder(folder.path()));
         site = std::make_unique<SiteConstructorOnDemand>(
-            [this] { return new SiteWindow(data.tables.MyLink, notifier, WorkingFolder(folder.path())); }, mainWindow.get());
+            [this] { return new SiteWindow(data.settings, notifier, WorkingFolder(folder.path())); }, mainWindow.get());
         mainWindow->setSiteConstructor(site.get());
         mainWindow->show();
         QVERIFY(QTest::qWaitForWindowExposed(mainWindow.get()));
@@ -147,7 +147,7 @@ private slots:
         QVERIFY(!written.toHtml().contains("lariton://"));
         QVERIFY(!written.toHtml().contains("data-lariton-ref")); // the view's references stay in the view
         const QString about = readPage(siteFolder + "/about.htm");
-        QVERIFY(about.contains(lookupSetting(data.tables.MyLink, "earn")));
+        QVERIFY(about.contains(lookupSetting(data.settings, "earn")));
         QVERIFY(!about.contains("%EARN%"));
         for (const char *picture : {"LARITON-EKOOVER.GIF", "SCRIN200.GIF"}) {
             QFile file(siteFolder + '/' + QString::fromLatin1(picture).toLower());
