@@ -20,7 +20,6 @@
 #include "WorkingFolderChoice.h"
 
 #include <QApplication>
-#include <QDir>
 
 #include <cstdio>
 #include <memory>
