@@ -119,8 +119,8 @@ int main(int argc, char **argv)
     data.settings = defaultProjectSettings();
     RecordingLinkOpener opener;
     RecordingNotifier notifier;
-    MainWindow mainWindow(data, opener, notifier, ResourceStore::load, folder.filePath(QStringLiteral("cur.htm")));
-    SiteConstructorOnDemand site([&] { return new SiteWindow(data.settings, notifier, folder.path()); }, &mainWindow);
+    MainWindow mainWindow(data, opener, notifier, ResourceStore::load, WorkingFolder(folder.path()));
+    SiteConstructorOnDemand site([&] { return new SiteWindow(data.settings, notifier, WorkingFolder(folder.path())); }, &mainWindow);
     mainWindow.setSiteConstructor(&site);
     mainWindow.show();
     if (!QTest::qWaitForWindowExposed(&mainWindow))

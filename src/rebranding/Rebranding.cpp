@@ -1,6 +1,7 @@
 #include "Rebranding.h"
 
 #include "SelfRewrite.h"
+#include "SettingsValidation.h"
 #include "WizardFields.h"
 
 const QString Rebranding::kWarning = QStringLiteral(
@@ -18,11 +19,25 @@ void Rebranding::fillWizardFields(HtmlDocument &page)
     ::fillWizardFields(m_current, page);
 }
 
+QString Rebranding::whyNotStart(const HtmlDocument &page) const
+{
+    if (const auto problem = findUnstorableSetting(readWizardFields(m_current, page)))
+        return *problem + QStringLiteral("\nНичего не записано. Программа осталась без изменений.");
+    if (const QString problem = whyRebrandingCannotWrite(m_files); !problem.isEmpty())
+        return problem + QStringLiteral("\nНовая программа не записана. Программа осталась без изменений.");
+    return {};
+}
+
 void Rebranding::startRebranding(const HtmlDocument &page)
 {
     if (m_underWay)
         return;
     m_underWay = true;
+    if (const QString problem = whyNotStart(page); !problem.isEmpty()) {
+        m_notifier.showMessage(problem);
+        m_underWay = false;
+        return;
+    }
     m_notifier.showMessage(kWarning);
     const ProjectSettings newSettings = readWizardFields(m_current, page);
     // Back here without a hand-over: nothing was written, the participant may try again.

@@ -20,8 +20,10 @@ public:
     void fillWizardFields(HtmlDocument &page) override;
     // The warning, then the new settings from the page's fields, then the new copy and the
     // hand-over, which ends the process. Returns only when the program goes on (the
-    // participant has been told why). A click that arrives while a rebranding is under
-    // way, such as one queued behind the warning, does nothing.
+    // participant has been told why). What can be known to stop the new copy (a value
+    // that cannot be stored, a working folder that takes no files) is said instead of
+    // the warning, so no failure follows the promise of a restart. A click that arrives
+    // while a rebranding is under way, such as one queued behind the warning, does nothing.
     void startRebranding(const HtmlDocument &page) override;
 
     bool underWay() const { return m_underWay; }
@@ -29,6 +31,8 @@ public:
     static const QString kWarning;
 
 private:
+    QString whyNotStart(const HtmlDocument &page) const;
+
     const ProjectSettings &m_current;
     const RebrandingFiles m_files;
     ProcessControl &m_process;

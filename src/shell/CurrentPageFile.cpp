@@ -5,20 +5,25 @@
 
 #include <QDir>
 
-CurrentPageFile::CurrentPageFile(QString path, UserNotifier &notifier)
-    : m_path(std::move(path))
+CurrentPageFile::CurrentPageFile(WorkingFolder folder, UserNotifier &notifier)
+    : m_folder(std::move(folder))
+    , m_path(m_folder.filePath(QStringLiteral("cur.htm")))
     , m_notifier(notifier)
 {
 }
 
 void CurrentPageFile::write(const QString &pageText)
 {
-    const TextWriteResult result = writeTextFile(m_path, pageText);
-    if (result.ok || m_failureReported)
+    QString problem = m_folder.make();
+    if (problem.isEmpty()) {
+        const TextWriteResult result = writeTextFile(m_path, pageText);
+        if (result.ok)
+            return;
+        problem = QStringLiteral("Не удалось записать файл «%1»: %2.").arg(QDir::toNativeSeparators(m_path), result.error);
+    }
+    if (m_failureReported)
         return;
     m_failureReported = true;
-    m_notifier.showMessage(QStringLiteral("Не удалось записать файл «%1»: %2.\n"
-                                          "Страница показана, программа работает дальше. "
-                                          "Это сообщение больше не появится до следующего запуска.")
-                               .arg(QDir::toNativeSeparators(m_path), result.error));
+    m_notifier.showMessage(problem + QStringLiteral("\nСтраница показана, программа работает дальше. "
+                                                    "Это сообщение больше не появится до следующего запуска."));
 }

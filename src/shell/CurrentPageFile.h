@@ -1,20 +1,23 @@
 #pragma once
 
+#include "WorkingFolder.h"
+
 #include <QString>
 
 class UserNotifier;
 
-// "cur.htm" in the program's folder: the last page shown, as shown. It is only written,
-// never read. When it cannot be written the participant is told once per run; the page
-// is shown all the same.
+// "cur.htm" in the working folder: the last page shown, as shown. It is only written,
+// never read. When it cannot be written (or the folder cannot be made) the participant
+// is told once per run; the page is shown all the same.
 class CurrentPageFile final {
 public:
-    CurrentPageFile(QString path, UserNotifier &notifier);
+    CurrentPageFile(WorkingFolder folder, UserNotifier &notifier);
     void write(const QString &pageText);
 
     const QString &path() const { return m_path; }
 
 private:
+    WorkingFolder m_folder;
     QString m_path;
     UserNotifier &m_notifier;
     bool m_failureReported = false;

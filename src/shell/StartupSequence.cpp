@@ -1,6 +1,7 @@
 #include "StartupSequence.h"
 
 #include "BannerControl.h"
+#include "CopySettingsStartup.h"
 #include "ProgramData.h"
 #include "ProjectStartup.h"
 #include "RebrandingStarts.h"
@@ -63,7 +64,11 @@ StartupOutcome StartupSequence::run(const StartupEnvironment &environment)
     }
     if (role == StartRole::RebrandedFirstStart)
         m_starts.completeFirstStart();
-    SettingsStartup settings = loadProjectSettings(environment.executablePath, m_progress);
+    SettingsStartup settings =
+        environment.rebrandedCopy.isEmpty()
+            ? loadProjectSettings(environment.executablePath, m_progress)
+            : loadSettingsWithCopy(environment.executablePath, environment.rebrandedCopy, m_progress,
+                                   CopyUpdate::Allowed);
     m_data.settings = std::move(settings.settings);
     if (!settings.notice.isEmpty())
         m_notifier.showMessage(settings.notice);

@@ -17,7 +17,7 @@
 
 SiteConstructor::SiteConstructor(SiteConstructorView &view, HtmlDocument &preview, DocumentDisplay &previewDisplay,
                                  HtmlDocument &help, DocumentDisplay &helpDisplay, const ProjectSettings &settings,
-                                 UserNotifier &notifier, const QString &programFolder)
+                                 UserNotifier &notifier, const WorkingFolder &workingFolder)
     : m_view(view)
     , m_preview(preview)
     , m_previewDisplay(previewDisplay)
@@ -25,7 +25,7 @@ SiteConstructor::SiteConstructor(SiteConstructorView &view, HtmlDocument &previe
     , m_helpDisplay(helpDisplay)
     , m_settings(settings)
     , m_notifier(notifier)
-    , m_programFolder(programFolder)
+    , m_workingFolder(workingFolder)
     , m_page(preview)
     , m_buttons(view, m_design, m_page)
 {
@@ -58,7 +58,11 @@ void SiteConstructor::resetControls()
 void SiteConstructor::prepareTemplate()
 {
     m_siteHtml = SiteTemplate::prepare(m_settings);
-    const QString currentPage = QDir(m_programFolder).filePath(QStringLiteral("cur.htm"));
+    if (const QString problem = m_workingFolder.make(); !problem.isEmpty()) {
+        m_notifier.showMessage(problem + QStringLiteral("\nКонструктор сайтов работает дальше."));
+        return;
+    }
+    const QString currentPage = m_workingFolder.filePath(QStringLiteral("cur.htm"));
     const TextWriteResult written = writeTextFile(currentPage, m_siteHtml);
     if (!written.ok)
         m_notifier.showMessage(QStringLiteral("Не удалось записать файл «%1»: %2.\n"
@@ -279,6 +283,6 @@ void SiteConstructor::buttonSelected(int button)
 
 void SiteConstructor::compileClicked()
 {
-    SiteFolderWriter writer(m_programFolder, m_settings, m_notifier);
+    SiteFolderWriter writer(m_workingFolder, m_settings, m_notifier);
     writer.write(m_view.boxText(SiteTextBox::FolderName), m_preview);
 }

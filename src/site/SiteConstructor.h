@@ -4,6 +4,7 @@
 #include "SiteConstructorView.h"
 #include "SiteDesign.h"
 #include "SitePage.h"
+#include "WorkingFolder.h"
 
 #include <QString>
 
@@ -28,7 +29,7 @@ public:
 
     SiteConstructor(SiteConstructorView &view, HtmlDocument &preview, DocumentDisplay &previewDisplay,
                     HtmlDocument &help, DocumentDisplay &helpDisplay, const ProjectSettings &settings,
-                    UserNotifier &notifier, const QString &programFolder);
+                    UserNotifier &notifier, const WorkingFolder &workingFolder);
     SiteConstructor(const SiteConstructor &) = delete;
     SiteConstructor &operator=(const SiteConstructor &) = delete;
 
@@ -70,7 +71,7 @@ private:
     DocumentDisplay &m_helpDisplay;
     const ProjectSettings &m_settings;
     UserNotifier &m_notifier;
-    QString m_programFolder;
+    WorkingFolder m_workingFolder;
 
     SiteDesign m_design;
     SitePage m_page;

@@ -3,10 +3,12 @@
 #include "Rebranding.h"
 #include "RecordingProcessControl.h"
 #include "ResourceStore.h"
+#include "TestFiles.h"
 #include "TestSettings.h"
 #include "WizardFields.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -226,18 +228,55 @@ private slots:
         ScriptedNotifier notifier;
         Rebranding rebranding(current, files, process, notifier);
 
+        // Refused before the warning: no restart is promised that will not come.
         rebranding.startRebranding(page);
-        QCOMPARE(notifier.messages.size(), 2);
-        QVERIFY2(notifier.messages[1].contains(QStringLiteral("«link2»")), qPrintable(notifier.messages[1]));
+        QCOMPARE(notifier.messages.size(), 1);
+        QVERIFY2(notifier.messages[0].contains(QStringLiteral("«link2»")), qPrintable(notifier.messages[0]));
         QVERIFY(!rebranding.underWay());
         QVERIFY(process.started.isEmpty());
         QVERIFY(!QFile::exists(files.temporaryCopy));
 
         type(page, QStringLiteral("link2"), QStringLiteral("example.example"));
         rebranding.startRebranding(page);
-        QCOMPARE(notifier.messages.size(), 3);
+        QCOMPARE(notifier.messages.size(), 2);
+        QCOMPARE(notifier.messages[1], Rebranding::kWarning);
         QCOMPARE(process.started.size(), 1);
         QVERIFY(QFile::exists(files.temporaryCopy));
+    }
+
+    // The installed program: a working folder that cannot be made is said instead of
+    // the warning, and nothing starts; once it can be, the next click warns and the
+    // installed program starts again.
+    void aWorkingFolderInTheWayIsSaidBeforeTheWarning()
+    {
+        QTemporaryDir dir;
+        const QString installed = dir.filePath(QStringLiteral("installed"));
+        writeFile(installed, QByteArray(4096, 'p'));
+        const QString working = dir.filePath(QStringLiteral("Ларитон"));
+        writeFile(working, "x");
+        const RebrandingFiles files = RebrandingFiles::inWorkingFolder(working, installed);
+        showWizard(defaultProjectSettings());
+        RecordingProcessControl process;
+        ScriptedNotifier notifier;
+        Rebranding rebranding(current, files, process, notifier);
+
+        rebranding.startRebranding(page);
+
+        QCOMPARE(notifier.messages.size(), 1);
+        QVERIFY2(notifier.messages[0].startsWith(QStringLiteral("Не удалось создать рабочую папку программы «%1»: на её "
+                                                                "месте находится файл.").arg(working)),
+                 qPrintable(notifier.messages[0]));
+        QVERIFY(!rebranding.underWay());
+        QVERIFY(process.started.isEmpty());
+
+        QVERIFY(QFile::remove(working));
+        rebranding.startRebranding(page);
+        QCOMPARE(notifier.messages.size(), 2);
+        QCOMPARE(notifier.messages[1], Rebranding::kWarning);
+        QCOMPARE(process.started.size(), 1);
+        QCOMPARE(process.started[0].program, installed);
+        QCOMPARE(process.started[0].arguments, QStringList{QStringLiteral("CVT")});
+        QVERIFY(QFileInfo(files.mainFile).isFile());
     }
 };
 

@@ -31,7 +31,7 @@ inline int cellOf(const QString &hex)
 struct Constructor {
     explicit Constructor(const QString &folder)
         : settings(defaultProjectSettings())
-        , logic(view, preview, previewDisplay, help, helpDisplay, settings, notifier, folder)
+        , logic(view, preview, previewDisplay, help, helpDisplay, settings, notifier, WorkingFolder(folder))
     {
     }
     QString page(const QString &where) { return pageValue(preview, where); }

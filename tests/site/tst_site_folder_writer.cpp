@@ -204,7 +204,7 @@ private slots:
 
     void missingPictureLeavesNothing()
     {
-        SiteFolderWriter withoutScreenshot(m_folder.path(), m_settings, m_notifier, [](const QString &name) {
+        SiteFolderWriter withoutScreenshot(WorkingFolder(m_folder.path()), m_settings, m_notifier, [](const QString &name) {
             return name == u"SCRIN200.GIF" ? std::nullopt : ResourceStore::load(name);
         });
         QVERIFY(!withoutScreenshot.write(QStringLiteral("Проект-1"), m_preview));
@@ -213,18 +213,31 @@ private slots:
         QVERIFY(m_notifier.events.first().contains(QStringLiteral("SCRIN200.GIF")));
     }
 
-    void programFolderUnusable()
+    void workingFolderUnusable()
     {
         const QString file = m_folder.filePath(QStringLiteral("not-a-folder"));
         QFile plain(file);
         QVERIFY(plain.open(QIODevice::WriteOnly));
         plain.close();
-        SiteFolderWriter inFile(file, m_settings, m_notifier);
+        SiteFolderWriter inFile(WorkingFolder(file), m_settings, m_notifier);
         QVERIFY(!inFile.write(QStringLiteral("Проект-1"), m_preview));
-        QCOMPARE(m_notifier.events.size(), 1);
-        QVERIFY2(m_notifier.events.first().contains(QStringLiteral("это файл, а не папка")),
-                 qPrintable(m_notifier.events.first()));
+        QCOMPARE(m_notifier.events,
+                 QStringList{QStringLiteral("Не удалось создать рабочую папку программы «%1»: на её месте находится "
+                                            "файл.\nСайт не создан.")
+                                 .arg(QDir::toNativeSeparators(file))});
         QCOMPARE(entries(m_folder.path()), QStringList{QStringLiteral("not-a-folder")});
+    }
+
+    // The first site of an installed program makes its working folder, and the message
+    // names the folder the site is really in.
+    void missingWorkingFolderIsMadeFirst()
+    {
+        const QString working = m_folder.filePath(QStringLiteral("Documents/Ларитон"));
+        SiteFolderWriter first(WorkingFolder(working), m_settings, m_notifier);
+        QVERIFY(first.write(QStringLiteral(" Проект-1 "), m_preview));
+        QCOMPARE(m_notifier.events, QStringList{QStringLiteral("Сайт успешно создан. Он находится в дирректории \"")
+                                                + working + QStringLiteral("/Проект-1 !!")});
+        QCOMPARE(entries(working + QStringLiteral("/Проект-1")).size(), 4);
     }
 
     // Typed text the code page cannot hold is written as character references and reads
@@ -254,7 +267,7 @@ private slots:
     }
 
 private:
-    SiteFolderWriter writer() { return SiteFolderWriter(m_folder.path(), m_settings, m_notifier); }
+    SiteFolderWriter writer() { return SiteFolderWriter(WorkingFolder(m_folder.path()), m_settings, m_notifier); }
 
     QTemporaryDir m_folder;
     ProjectSettings m_settings = defaultProjectSettings();

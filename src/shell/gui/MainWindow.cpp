@@ -42,7 +42,7 @@ bool isPassingWindow(const QWidget *window)
 } // namespace
 
 MainWindow::MainWindow(ProgramData &programData, LinkOpener &opener, UserNotifier &notifier, PageLoader pages,
-             const QString &currentPagePath, QWidget *parent)
+             const WorkingFolder &workingFolder, QWidget *parent)
     : QWidget(parent)
     , m_data(programData)
     , m_notifier(notifier)
@@ -59,7 +59,7 @@ MainWindow::MainWindow(ProgramData &programData, LinkOpener &opener, UserNotifie
             [&opener](const QUrl &url) { opener.shellOpen(url.toString(QUrl::FullyEncoded)); });
     m_logic = std::make_unique<MainWindowLogic>(programData.settings, m_pageView->document(),
                                                 MainWindowParts{*m_pageView, *this, *this, opener, notifier},
-                                                std::move(pages), currentPagePath);
+                                                std::move(pages), workingFolder);
     connect(m_pageView, &PageView::elementClicked, this, [this](const QString &id) { m_logic->onViewClick(id); });
     connect(qApp, &QGuiApplication::focusWindowChanged, this, &MainWindow::onFocusWindowChanged);
 }

@@ -13,6 +13,7 @@
 #include <memory>
 
 class BannerController;
+class WorkingFolder;
 class BannerWidgets;
 class LinkOpener;
 class MenuButton;
@@ -37,9 +38,9 @@ class MainWindow final : public QWidget, private StartupWindows, private Section
     Q_DISABLE_COPY_MOVE(MainWindow)
 
 public:
-    // `currentPagePath` is where "cur.htm" goes.
+    // "cur.htm" goes into `workingFolder`.
     MainWindow(ProgramData &programData, LinkOpener &opener, UserNotifier &notifier, PageLoader pages,
-          const QString &currentPagePath, QWidget *parent = nullptr);
+          const WorkingFolder &workingFolder, QWidget *parent = nullptr);
     ~MainWindow() override;
 
     // The start-up (Form_Load); shows the window at its end unless the process is to end.

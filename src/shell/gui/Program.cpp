@@ -17,9 +17,9 @@
 #include "SiteWindow.h"
 #include "SplashScreen.h"
 #include "StartRole.h"
+#include "WorkingFolderChoice.h"
 
 #include <QApplication>
-#include <QDir>
 
 #include <cstdio>
 #include <memory>
@@ -40,7 +40,7 @@ std::unique_ptr<UserNotifier> makeUserNotifier()
 
 } // namespace
 
-int runProgram(int argc, char **argv, const QStringList &arguments)
+int runProgram(int argc, char **argv, const QStringList &arguments, const QString &installedExecutable)
 {
     if (!displayAvailable(currentDisplayEnvironment(), connectsToX11)) {
         const QByteArray message = noDisplayMessage(QString::fromLocal8Bit(argv[0])).toUtf8() + '\n';
@@ -58,12 +58,13 @@ int runProgram(int argc, char **argv, const QStringList &arguments)
     ProgramData data;
     SplashScreen splash;
     SystemProcessControl process;
-    const RebrandingFiles rebrandingFiles = RebrandingFiles::ofRunningProgram();
-    SelfRewriteStarts starts(rebrandingFiles, process, *notifier);
+    const WorkingFolderChoice working = chooseWorkingFolder(installedExecutable);
+    const RebrandingFiles rebrandingFiles = RebrandingFiles::ofRunningProgram(working);
+    SelfRewriteStarts starts(rebrandingFiles, process, *notifier, opener);
     Rebranding rebranding(data.settings, rebrandingFiles, process, *notifier);
 
-    const StartupEnvironment environment{ExecutableFile::path(), ExecutableFile::baseName(),
-                                         arguments};
+    const StartupEnvironment environment{ExecutableFile::path(), ExecutableFile::baseName(), arguments,
+                                         rebrandingFiles.rebrandedCopy()};
     // The temporary copy of a rebranding never opens a window: it hands over before the
     // main window and its web engine exist.
     if (decideStartRole(environment.executableBaseName, environment.arguments) == StartRole::TempCopy) {
@@ -71,14 +72,14 @@ int runProgram(int argc, char **argv, const QStringList &arguments)
         return 0;
     }
 
-    MainWindow mainWindow(data, opener, *notifier, ResourceStore::load,
-               QDir(ExecutableFile::folder()).filePath(QStringLiteral("cur.htm")));
+    MainWindow mainWindow(data, opener, *notifier, ResourceStore::load, working.folder);
     mainWindow.setWizardPageHooks(&rebranding);
     QObject::connect(&mainWindow, &MainWindow::unloaded, &app, &QCoreApplication::quit);
-    LetterWindowOnDemand letterWindow(data.settings, opener, *notifier, ExecutableFile::folder());
+    LetterWindowOnDemand letterWindow(data.settings, opener, *notifier, working.folder);
     mainWindow.setLetterWindow(&letterWindow);
     SiteConstructorOnDemand siteConstructor(
-        [&data, &notifier] { return new SiteWindow(data.settings, *notifier, ExecutableFile::folder()); }, &mainWindow);
+        [&data, &notifier, &working] { return new SiteWindow(data.settings, *notifier, working.folder); },
+        &mainWindow);
     mainWindow.setSiteConstructor(&siteConstructor);
 
     if (mainWindow.startUp(environment, splash, starts) == StartupOutcome::Ended)

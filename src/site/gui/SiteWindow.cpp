@@ -43,7 +43,7 @@ PageView *newView(const QString &name, QWidget *parent)
 
 } // namespace
 
-SiteWindow::SiteWindow(const ProjectSettings &settings, UserNotifier &notifier, const QString &programFolder,
+SiteWindow::SiteWindow(const ProjectSettings &settings, UserNotifier &notifier, const WorkingFolder &workingFolder,
                        QWidget *parent)
     : QWidget(parent, Qt::Window)
 {
@@ -67,7 +67,7 @@ SiteWindow::SiteWindow(const ProjectSettings &settings, UserNotifier &notifier, 
 
     connectControls();
     m_logic = std::make_unique<SiteConstructor>(*this, m_preview->document(), *m_preview, m_helpView->document(), *m_helpView,
-                                                settings, notifier, programFolder);
+                                                settings, notifier, workingFolder);
     connectLogic();
     m_logic->load(); // Form_Load
 }

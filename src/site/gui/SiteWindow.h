@@ -11,6 +11,7 @@ class PageView;
 class PaletteFrame;
 class SiteConstructor;
 class UserNotifier;
+class WorkingFolder;
 struct ProjectSettings;
 
 // frmSite, the site constructor's window: the preview WB (and the help view WBhelp in
@@ -29,8 +30,8 @@ class SiteWindow final : public QWidget, public SiteConstructorView {
 public:
     static const QString kTitle;
 
-    // `programFolder` receives "cur.htm" and the site folders.
-    SiteWindow(const ProjectSettings &settings, UserNotifier &notifier, const QString &programFolder,
+    // `workingFolder` receives "cur.htm" and the site folders.
+    SiteWindow(const ProjectSettings &settings, UserNotifier &notifier, const WorkingFolder &workingFolder,
                QWidget *parent = nullptr);
     ~SiteWindow() override;
 

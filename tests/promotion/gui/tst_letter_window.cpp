@@ -49,7 +49,7 @@ private:
 LetterWindow *LetterWindowTest::makeWindow(const QString &folder)
 {
     return new LetterWindow(m_settings,
-                            LetterGenerator(m_log.opener, m_log.notifier, folder,
+                            LetterGenerator(m_log.opener, m_log.notifier, WorkingFolder(folder),
                                             [] { return std::optional<QString>(letterFixture()); }));
 }
 

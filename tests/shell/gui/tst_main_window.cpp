@@ -16,6 +16,7 @@
 #include "ResourceStore.h"
 #include "SplashScreen.h"
 #include "TestSettings.h"
+#include "TestFiles.h"
 #include "Twips.h"
 #include "WebEngineTestMain.h"
 
@@ -78,9 +79,10 @@ private:
     std::unique_ptr<SplashScreen> splash;
     std::unique_ptr<MainWindow> mainWindow;
 
-    void start(const QString &curPath, const QString &name = "lariton", PageLoader pages = FixturePages::loader())
+    // "cur.htm" goes into `workingFolder`.
+    void start(const QString &workingFolder, const QString &name = "lariton", PageLoader pages = FixturePages::loader())
     {
-        mainWindow = std::make_unique<MainWindow>(*data, opener, notifier, std::move(pages), curPath);
+        mainWindow = std::make_unique<MainWindow>(*data, opener, notifier, std::move(pages), WorkingFolder(workingFolder));
         mainWindow->setWizardPageHooks(hooks.get());
         mainWindow->startUp({program, name, {}}, *splash, starts, [] { return 0.9; });
     }
@@ -121,7 +123,7 @@ private slots:
         splashShows.shown = 0;
         data = std::make_unique<ProgramData>();
         splash = std::make_unique<SplashScreen>();
-        start(folder.filePath("cur.htm"));
+        start(folder.path());
     }
 
     void cleanup()
@@ -195,7 +197,7 @@ private slots:
         cleanup();
         splashShows.shown = 0;
         splash = std::make_unique<SplashScreen>();
-        mainWindow = std::make_unique<MainWindow>(*data, opener, notifier, FixturePages::loader(), folder.filePath("cur.htm"));
+        mainWindow = std::make_unique<MainWindow>(*data, opener, notifier, FixturePages::loader(), WorkingFolder(folder.path()));
         QCOMPARE(mainWindow->startUp({program, "_lariton", {}}, *splash, starts), StartupOutcome::Ended);
         QCOMPARE(starts.finished, 1);
         QCOMPARE(splashShows.shown, 0);
@@ -227,7 +229,7 @@ private slots:
         cleanup();
         splash = std::make_unique<SplashScreen>();
         const QString curPath = folder.filePath("cur.htm");
-        start(curPath, "lariton", ResourceStore::load);
+        start(folder.path(), "lariton", ResourceStore::load);
         press(3);
 
         clickIn("AllSpon");
@@ -313,11 +315,14 @@ private slots:
     {
         cleanup();
         splash = std::make_unique<SplashScreen>();
-        start(folder.filePath("missing/cur.htm"));
+        // A file where the working folder should be: it cannot be made.
+        writeFile(folder.filePath("blocker"), "x");
+        start(folder.filePath("blocker"));
         press(1);
         press(2);
         QCOMPARE(notifier.events.size(), 1);
-        QVERIFY(notifier.events.first().contains("cur.htm"));
+        QVERIFY2(notifier.events.first().contains(QDir::toNativeSeparators(folder.filePath("blocker"))),
+                 qPrintable(notifier.events.first()));
         QCOMPARE(evaluate(web(), "document.getElementById('name').textContent").toString(), QString("webmoney.htm"));
     }
 
@@ -348,7 +353,7 @@ private slots:
 
     void letterWindow_madeAtTheFirstPress_shownBy8_hiddenByTheOthers()
     {
-        LetterWindowOnDemand letter(data->settings, opener, notifier, folder.path());
+        LetterWindowOnDemand letter(data->settings, opener, notifier, WorkingFolder(folder.path()));
         mainWindow->setLetterWindow(&letter);
         QVERIFY(!letter.window());
 

@@ -103,9 +103,9 @@ private slots:
     void initTestCase()
     {
         data.settings = defaultProjectSettings();
-        mainWindow = std::make_unique<MainWindow>(data, opener, notifier, ResourceStore::load, folder.filePath("cur.htm"));
+        mainWindow = std::make_unique<MainWindow>(data, opener, notifier, ResourceStore::load, WorkingFolder(folder.path()));
         site = std::make_unique<SiteConstructorOnDemand>(
-            [this] { return new SiteWindow(data.settings, notifier, folder.path()); }, mainWindow.get());
+            [this] { return new SiteWindow(data.settings, notifier, WorkingFolder(folder.path())); }, mainWindow.get());
         mainWindow->setSiteConstructor(site.get());
         mainWindow->show();
         QVERIFY(QTest::qWaitForWindowExposed(mainWindow.get()));

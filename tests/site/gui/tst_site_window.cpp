@@ -80,7 +80,7 @@ private slots:
     void init()
     {
         notifier.events.clear();
-        window = std::make_unique<SiteWindow>(settings, notifier, folder.path());
+        window = std::make_unique<SiteWindow>(settings, notifier, WorkingFolder(folder.path()));
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
         waitForPreview();
