@@ -131,7 +131,9 @@ DEBIAN_FRONTEND=noninteractive apt-get purge -y -q lariton >/dev/null 2>&1 || tr
 touch "$marker"
 sleep 1 # so that what comes later is newer than the marker
 installed() { dpkg-query -W -f='${Status}' lariton 2>/dev/null | grep -q 'install ok installed'; }
-(cd "$(dirname "$deb")" && DEBIAN_FRONTEND=noninteractive apt-get install -y -q "./$(basename "$deb")" >/dev/null)
+install_package() { (cd "$(dirname "$deb")" && DEBIAN_FRONTEND=noninteractive apt-get install -y -q "./$(basename "$deb")" >/dev/null); }
+# Its dependencies come from the archive; with package lists too old for that, once more after an update.
+install_package || { apt-get update -q >/dev/null && install_package; } || true
 check "the package installs with apt-get" installed
 verified() { [ -z "$(dpkg --verify lariton)" ]; }
 check "dpkg --verify lariton, installed" verified
