@@ -1,5 +1,6 @@
 #include "Program.h"
 
+#include "ApplicationIdentity.h"
 #include "DesktopLinkOpener.h"
 #include "DisplayCheck.h"
 #include "ExecutableFile.h"
@@ -50,6 +51,7 @@ int runProgram(int argc, char **argv, const QStringList &arguments, const QStrin
     chooseLightRendering();
     QApplication app(argc, argv);
     QCoreApplication::setApplicationVersion(QStringLiteral(LARITON_VERSION));
+    ApplicationIdentity::apply();
     // Other windows of the program may still be open; closing the main window ends it all.
     QApplication::setQuitOnLastWindowClosed(false);
 
