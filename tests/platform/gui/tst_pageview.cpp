@@ -248,6 +248,13 @@ private slots:
         doc->elementById("b").setInnerText("второй");
         QTRY_COMPARE_WITH_TIMEOUT(textOf("b"), QString("второй"), 20000);
         QCOMPARE(textOf("a"), QString("только текст"));
+        // The element that lost its children is still found by its next edits.
+        doc->elementById("a").setAttribute("title", "снова a");
+        doc->elementById("a").setInnerText("ещё раз");
+        QTRY_COMPARE_WITH_TIMEOUT(textOf("a"), QString("ещё раз"), 20000);
+        QCOMPARE(evaluate(web(), "document.getElementById('a').title").toString(), QString("снова a"));
+        QCOMPARE(textOf("b"), QString("второй"));
+        QCOMPARE(evaluate(web(), "document.getElementById('b').title").toString(), QString());
     }
 
     void edits_keepTheScrollPosition()
