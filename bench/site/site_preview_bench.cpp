@@ -120,7 +120,8 @@ int main(int argc, char **argv)
     RecordingLinkOpener opener;
     RecordingNotifier notifier;
     MainWindow mainWindow(data, opener, notifier, ResourceStore::load, folder.filePath(QStringLiteral("cur.htm")));
-    SiteConstructorOnDemand site([&] { return new SiteWindow(data.tables.MyLink, notifier, folder.path()); }, &mainWindow);
+    SiteConstructorOnDemand site(
+        [&] { return new SiteWindow(data.tables.MyLink, notifier, mainWindow.currentPageFile(), folder.path()); }, &mainWindow);
     mainWindow.setSiteConstructor(&site);
     mainWindow.show();
     if (!QTest::qWaitForWindowExposed(&mainWindow))

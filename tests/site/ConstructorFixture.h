@@ -3,12 +3,15 @@
 #include "FakeSiteView.h"
 #include "SitePageProbe.h"
 
+#include "CurrentPageFile.h"
 #include "HtmlDocument.h"
 #include "ColourConversions.h"
 #include "SiteConstructor.h"
 #include "SitePalette.h"
 #include "RecordingNotifier.h"
 #include "TestSettings.h"
+
+#include <QDir>
 
 inline constexpr std::int32_t kNavy = 0x800000; // #000080
 
@@ -21,11 +24,14 @@ inline int cellOf(const QString &hex)
     return -1;
 }
 
-// One constructor window's logic with its fakes, in a program folder of its own.
+// One constructor window's logic with its fakes, in a program folder of its own, where
+// it writes "cur.htm" (or through the program's one `currentPage`, when given).
 struct Constructor {
-    explicit Constructor(const QString &folder)
+    explicit Constructor(const QString &folder, CurrentPageFile *programsCurrentPage = nullptr)
         : settings(defaultProjectSettings())
-        , logic(view, preview, previewDisplay, help, helpDisplay, settings, notifier, folder)
+        , ownCurrentPage(QDir(folder).filePath(QStringLiteral("cur.htm")), notifier)
+        , logic(view, preview, previewDisplay, help, helpDisplay, settings, notifier,
+                programsCurrentPage ? *programsCurrentPage : ownCurrentPage, folder)
     {
     }
     QString page(const QString &where) { return pageValue(preview, where); }
@@ -42,6 +48,7 @@ struct Constructor {
     CountingDisplay helpDisplay;
     ProjectSettings settings;
     RecordingNotifier notifier;
+    CurrentPageFile ownCurrentPage;
     SiteConstructor logic;
 };
 

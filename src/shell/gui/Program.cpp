@@ -30,7 +30,7 @@ const QString kProgramTitle = QStringLiteral("Ларитон");
 
 // Message boxes, or, for tests that run the real program unattended, a message log
 // named by the environment (see MessageLogNotifier).
-std::unique_ptr<UserNotifier> makeUserNotifier()
+std::unique_ptr<UserDialogs> makeUserNotifier()
 {
     const QString log = qEnvironmentVariable(MessageLogNotifier::kEnvironmentVariable);
     if (!log.isEmpty())
@@ -53,7 +53,7 @@ int runProgram(int argc, char **argv, const QStringList &arguments)
     // Other windows of the program may still be open; closing the main window ends it all.
     QApplication::setQuitOnLastWindowClosed(false);
 
-    const std::unique_ptr<UserNotifier> notifier = makeUserNotifier();
+    const std::unique_ptr<UserDialogs> notifier = makeUserNotifier();
     DesktopLinkOpener opener;
     ProgramData data;
     SplashScreen splash;
@@ -78,7 +78,10 @@ int runProgram(int argc, char **argv, const QStringList &arguments)
     LetterWindowOnDemand letterWindow(data.tables.MyLink, opener, *notifier, ExecutableFile::folder());
     mainWindow.setLetterWindow(&letterWindow);
     SiteConstructorOnDemand siteConstructor(
-        [&data, &notifier] { return new SiteWindow(data.tables.MyLink, *notifier, ExecutableFile::folder()); }, &mainWindow);
+        [&data, &notifier, &mainWindow] {
+            return new SiteWindow(data.tables.MyLink, *notifier, mainWindow.currentPageFile(), ExecutableFile::folder());
+        },
+        &mainWindow);
     mainWindow.setSiteConstructor(&siteConstructor);
 
     if (mainWindow.startUp(environment, splash, starts) == StartupOutcome::Ended)

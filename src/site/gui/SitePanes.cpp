@@ -1,6 +1,8 @@
 #include "SitePanes.h"
 
+#include "PlainTextBox.h"
 #include "SiteSizeLists.h"
+#include "SizeListBox.h"
 #include "ColourSwatch.h"
 #include "FaceButton.h"
 
@@ -9,7 +11,6 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 
 namespace SitePanes {
 
@@ -112,7 +113,7 @@ public:
 
     void textBox(SiteTextBox box, const QString &name, const QRect &place, const QString &firstText = {})
     {
-        auto *edit = new QPlainTextEdit(firstText, m_pane);
+        auto *edit = new PlainTextBox(firstText, m_pane);
         edit->setObjectName(name);
         edit->setGeometry(place);
         edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -121,17 +122,13 @@ public:
         m_controls.textBoxes[box] = edit;
     }
 
-    // An editable drop-down list; only choosing an entry counts (see SiteWindow).
+    // An editable drop-down list; only an entry of the list counts (see SizeListBox).
     void list(SiteSizeList list, int number, const QRect &place)
     {
-        auto *combo = new QComboBox(m_pane);
+        auto *combo = new SizeListBox(SiteSizeLists::entries(list), m_pane);
         combo->setObjectName(QStringLiteral("Combo1_%1").arg(number));
-        combo->setEditable(true);
-        combo->setInsertPolicy(QComboBox::NoInsert);
-        combo->setCompleter(nullptr);
         combo->setMaxVisibleItems(12);
-        combo->addItems(SiteSizeLists::entries(list));
-        combo->setEditText(SiteSizeLists::firstText(list));
+        combo->showSize(SiteSizeLists::firstText(list));
         combo->setGeometry(place);
         setColour(combo, QPalette::Base, kBoxBackground);
         setColour(combo->lineEdit(), QPalette::Base, kBoxBackground);

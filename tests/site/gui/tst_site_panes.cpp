@@ -3,13 +3,13 @@
 #include "ColourSwatch.h"
 #include "FaceButton.h"
 #include "PaletteFrame.h"
+#include "PlainTextBox.h"
 #include "SitePanes.h"
+#include "SizeListBox.h"
 
-#include <QComboBox>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QtTest>
 
 // The tab row, the option panes and the palette as they are laid out, before the
@@ -202,7 +202,7 @@ private slots:
             QCOMPARE(widget->geometry(), place);
         QVERIFY(controls.panes[std::size_t(pane)]->rect().contains(widget->geometry()));
         if (severalLines) {
-            auto *edit = qobject_cast<QPlainTextEdit *>(widget);
+            auto *edit = qobject_cast<PlainTextBox *>(widget); // pastes only what has text
             QVERIFY(edit);
             QCOMPARE(controls.textBoxes.at(SiteTextBox(box)), edit);
             QCOMPARE(edit->toPlainText(), firstText);
@@ -244,7 +244,7 @@ private slots:
         QFETCH(int, list);
         QFETCH(QString, entries);
         QFETCH(QString, firstText);
-        auto *combo = child<QComboBox>(QString::fromLatin1(QTest::currentDataTag()));
+        auto *combo = child<SizeListBox>(QString::fromLatin1(QTest::currentDataTag()));
         QVERIFY(combo);
         QCOMPARE(controls.lists.at(SiteSizeList(list)), combo);
         QStringList items;
@@ -252,6 +252,8 @@ private slots:
             items << combo->itemText(i);
         QCOMPARE(items.join(' '), entries);
         QCOMPARE(combo->currentText(), firstText);
+        QCOMPARE(combo->shownSize(), firstText);
+        QCOMPARE(combo->currentIndex(), combo->findText(firstText)); // the drop-down opens there
         QVERIFY(combo->isEditable());
         QCOMPARE(combo->lineEdit()->palette().color(QPalette::Base), QColor(255, 255, 128));
     }
