@@ -148,9 +148,35 @@ private slots:
             QCOMPARE(found->font().family(), QString("Verdana"));
             QCOMPARE(found->font().pointSizeF(), 9.75);
         }
-        // Nothing of it is cut off, by its pane or by its own box.
+        // Nothing of it is cut off, by its pane or by its own box, wrapped or not.
         QVERIFY(frame->rect().contains(found->geometry()));
-        QVERIFY2(found->fontMetrics().horizontalAdvance(text) <= found->width(), qPrintable(text));
+        const QRect needed = found->wordWrap()
+                                 ? found->fontMetrics().boundingRect(QRect(0, 0, found->width(), 1000),
+                                                                     Qt::TextWordWrap, text)
+                                 : QRect(0, 0, found->fontMetrics().horizontalAdvance(text), found->fontMetrics().height());
+        QVERIFY2(needed.width() <= found->width() && needed.height() <= found->height(), qPrintable(text));
+    }
+
+    // The captions of a pane share one font and size, and none lies over another control.
+    void captionsOfAPane_oneSizeAndClearOfTheControls()
+    {
+        for (const QFrame *frame : controls.panes) {
+            QList<const QLabel *> captions;
+            for (const QLabel *label : frame->findChildren<QLabel *>()) {
+                if (label->objectName().startsWith("Label2_"))
+                    captions << label;
+            }
+            QVERIFY(!captions.isEmpty());
+            for (const QLabel *caption : captions) {
+                QCOMPARE(caption->font(), captions.first()->font());
+                QVERIFY2(caption->font().pointSizeF() >= 6.0, qPrintable(caption->text()));
+                for (const QWidget *other : frame->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+                    if (other != caption)
+                        QVERIFY2(!caption->geometry().intersects(other->geometry()),
+                                 qPrintable(caption->text() + " / " + other->objectName()));
+                }
+            }
+        }
     }
 
     void headingsOfThePanesGivenPlaces()
