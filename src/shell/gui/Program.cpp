@@ -74,7 +74,6 @@ int runProgram(int argc, char **argv, const QStringList &arguments)
     MainWindow mainWindow(data, opener, *notifier, ResourceStore::load,
                QDir(ExecutableFile::folder()).filePath(QStringLiteral("cur.htm")));
     mainWindow.setWizardPageHooks(&rebranding);
-    QObject::connect(&mainWindow, &MainWindow::unloaded, &app, &QCoreApplication::quit);
     LetterWindowOnDemand letterWindow(data.tables.MyLink, opener, *notifier, ExecutableFile::folder());
     mainWindow.setLetterWindow(&letterWindow);
     SiteConstructorOnDemand siteConstructor(
@@ -83,6 +82,11 @@ int runProgram(int argc, char **argv, const QStringList &arguments)
         },
         &mainWindow);
     mainWindow.setSiteConstructor(&siteConstructor);
+    // Closing the main window ends the program with all its windows, asking nothing.
+    QObject::connect(&mainWindow, &MainWindow::unloaded, &app, [&siteConstructor] {
+        siteConstructor.discard();
+        QCoreApplication::quit();
+    });
 
     if (mainWindow.startUp(environment, splash, starts) == StartupOutcome::Ended)
         return 0;

@@ -9,7 +9,6 @@
 #include "SitePanes.h"
 #include "SizeListBox.h"
 
-#include <QApplication>
 #include <QCloseEvent>
 #include <QFrame>
 #include <QLabel>
@@ -118,7 +117,7 @@ void SiteWindow::connectControls()
         connect(m_controls.tabs[i], &QPushButton::clicked, this, [this, i] {
             // The focus leaves a pane about to be hidden for the tab clicked, not for
             // whatever comes next in the window.
-            const QWidget *focused = QApplication::focusWidget();
+            const QWidget *focused = focusWidget();
             for (const QFrame *pane : m_controls.panes) {
                 if (pane->isAncestorOf(focused))
                     m_controls.tabs[i]->setFocus(Qt::MouseFocusReason);
@@ -196,7 +195,7 @@ void SiteWindow::setPaneVisible(int pane, bool visible)
     if (QFrame *frame = at(m_controls.panes, pane)) {
         // A hidden pane hands the focus on to the next control that takes it; the window
         // keeps it instead, so it never falls to whatever that is.
-        if (!visible && frame->isAncestorOf(QApplication::focusWidget()))
+        if (!visible && frame->isAncestorOf(focusWidget()))
             setFocus(Qt::OtherFocusReason);
         frame->setVisible(visible);
     }

@@ -256,16 +256,17 @@ private slots:
         QFETCH(QString, shown);
         QSignalSpy chosen(window.get(), &SiteWindow::sizeChosen);
         auto *combo = child<QComboBox>("Combo1_0");
-        window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(window.get()));
         combo->setFocus();
         combo->lineEdit()->selectAll();
         QTest::keyClicks(combo->lineEdit(), typed);
         QCOMPARE(combo->currentText(), typed);
-        if (enter)
+        if (enter) {
             QTest::keyClick(combo->lineEdit(), Qt::Key_Return);
-        else
-            child("Text1_0")->setFocus();
+        } else {
+            // Leaving the box, told as the window system tells it (whichever window is active).
+            QFocusEvent leaving(QEvent::FocusOut, Qt::TabFocusReason);
+            QCoreApplication::sendEvent(combo, &leaving);
+        }
         QTRY_COMPARE(combo->currentText(), shown);
         QCOMPARE(window->logic().design().headingSize, shown);
         QCOMPARE(chosen.size(), shown == typed ? 1 : 0);
@@ -399,10 +400,14 @@ private slots:
             const auto &[control, tab] = steps.at(change % steps.size());
             QWidget *widget = child(control);
             QVERIFY2(widget->isVisible(), qPrintable(control));
+            if (!window->isActiveWindow()) { // another test's window on the display took it
+                window->activateWindow();
+                QVERIFY(QTest::qWaitForWindowActive(window.get()));
+            }
             widget->setFocus(Qt::MouseFocusReason);
-            QCOMPARE(QApplication::focusWidget(), widget);
+            QCOMPARE(window->focusWidget(), widget);
             click(tab);
-            QWidget *focused = QApplication::focusWidget();
+            QWidget *focused = window->focusWidget();
             QVERIFY2(focused && window->isAncestorOf(focused), qPrintable(tab));
             QVERIFY2(!window->preview().isAncestorOf(focused), qPrintable(control + " to " + tab));
             QVERIFY2(!window->help().isAncestorOf(focused), qPrintable(control + " to " + tab));
@@ -421,7 +426,7 @@ private slots:
         QWidget *page = preview()->focusProxy();
         QVERIFY(page);
         QTest::mouseClick(page, Qt::LeftButton, Qt::NoModifier, QPoint(400, 5));
-        QTRY_VERIFY(window->preview().isAncestorOf(QApplication::focusWidget()));
+        QTRY_VERIFY(window->preview().isAncestorOf(window->focusWidget()));
     }
 
     // The close box asks before an edited design is lost; "Нет" keeps the window.
