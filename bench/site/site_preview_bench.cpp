@@ -120,7 +120,9 @@ int main(int argc, char **argv)
     RecordingLinkOpener opener;
     RecordingNotifier notifier;
     MainWindow mainWindow(data, opener, notifier, ResourceStore::load, WorkingFolder(folder.path()));
-    SiteConstructorOnDemand site([&] { return new SiteWindow(data.settings, notifier, WorkingFolder(folder.path())); }, &mainWindow);
+    SiteConstructorOnDemand site(
+        [&] { return new SiteWindow(data.settings, notifier, mainWindow.currentPageFile(), WorkingFolder(folder.path())); },
+        &mainWindow);
     mainWindow.setSiteConstructor(&site);
     mainWindow.show();
     if (!QTest::qWaitForWindowExposed(&mainWindow))

@@ -45,6 +45,8 @@ public:
     void onViewClick(const QString &id) { m_clicks.onViewClick(id); }
 
     const PageArea &pageArea() const { return m_area; }
+    // "cur.htm", which the site constructor writes too.
+    CurrentPageFile &currentPageFile() { return m_currentPage; }
 
 private:
     PageArea m_area;

@@ -3,6 +3,7 @@
 #include "FakeSiteView.h"
 #include "SitePageProbe.h"
 
+#include "CurrentPageFile.h"
 #include "HtmlDocument.h"
 #include "ColourConversions.h"
 #include "SiteConstructor.h"
@@ -27,11 +28,14 @@ inline int cellOf(const QString &hex)
     return -1;
 }
 
-// One constructor window's logic with its fakes, in a program folder of its own.
+// One constructor window's logic with its fakes, in a program folder of its own, where
+// it writes "cur.htm" (or through the program's one `currentPage`, when given).
 struct Constructor {
-    explicit Constructor(const QString &folder)
+    explicit Constructor(const QString &folder, CurrentPageFile *programsCurrentPage = nullptr)
         : settings(defaultProjectSettings())
-        , logic(view, preview, previewDisplay, help, helpDisplay, settings, notifier, WorkingFolder(folder))
+        , ownCurrentPage(WorkingFolder(folder), notifier)
+        , logic(view, preview, previewDisplay, help, helpDisplay, settings, notifier,
+                programsCurrentPage ? *programsCurrentPage : ownCurrentPage, WorkingFolder(folder))
     {
     }
     QString page(const QString &where) { return pageValue(preview, where); }
@@ -48,6 +52,7 @@ struct Constructor {
     CountingDisplay helpDisplay;
     ProjectSettings settings;
     RecordingNotifier notifier;
+    CurrentPageFile ownCurrentPage;
     SiteConstructor logic;
 };
 

@@ -15,7 +15,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <functional>
 #include <memory>
+
+using ConstructorDoings = std::function<void(Constructor &)>;
+Q_DECLARE_METATYPE(ConstructorDoings)
 
 class SiteConstructorTest : public ConstructorTestCase {
     Q_OBJECT
@@ -125,6 +129,25 @@ private slots:
         QVERIFY(s.notifier.events.first().contains(QStringLiteral("на этом месте находится папка")));
         QCOMPARE(s.logic.design(), m_site->logic.design());
         QCOMPARE(s.page(QStringLiteral("title")), QStringLiteral("Текст Заголовка. "));
+    }
+
+    // The program has one "cur.htm" for all its windows: a failure is told once a run,
+    // not at every opening of the constructor.
+    void currentPageFailureIsToldOncePerRun()
+    {
+        QTemporaryDir folder;
+        QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("cur.htm")));
+        RecordingNotifier programNotifier;
+        CurrentPageFile currentPage(WorkingFolder(folder.path()), programNotifier);
+        for (int opening = 0; opening < 3; ++opening) {
+            Constructor s(folder.path(), &currentPage);
+            s.logic.load();
+            QCOMPARE(s.logic.design(), m_site->logic.design());
+            QCOMPARE(s.notifier.events, QStringList()); // told through the program's file only
+        }
+        currentPage.write(QStringLiteral("the main window's page"));
+        QCOMPARE(programNotifier.events.size(), 1);
+        QVERIFY(programNotifier.events.first().contains(QDir::toNativeSeparators(folder.filePath("cur.htm"))));
     }
 
     void textEdits_data()
@@ -544,6 +567,98 @@ private slots:
         QCOMPARE(s.logic.design().headingText, QStringLiteral("Мой сайт"));
         QVERIFY(s.preview.toHtml().contains(SiteTemplate::kPictureBase));
     }
+
+    // Each kind of edit makes the design one the close box would lose.
+    void closing_afterAnEdit_asksFirst_data()
+    {
+        QTest::addColumn<ConstructorDoings>("edit");
+        using Edit = ConstructorDoings;
+        QTest::newRow("heading typed") << Edit([](Constructor &s) { s.logic.textEdited(SiteTextBox::HeadingText, "Мой сайт"); });
+        QTest::newRow("keywords typed") << Edit([](Constructor &s) { s.logic.textEdited(SiteTextBox::Keywords, "слово"); });
+        QTest::newRow("e-mail cleared") << Edit([](Constructor &s) { s.logic.textEdited(SiteTextBox::Email, ""); });
+        QTest::newRow("heading size") << Edit([](Constructor &s) { s.logic.sizeChosen(SiteSizeList::HeadingSize, "72"); });
+        QTest::newRow("frame border") << Edit([](Constructor &s) { s.logic.sizeChosen(SiteSizeList::FrameBorder, "1"); });
+        QTest::newRow("background colour") << Edit([](Constructor &s) { s.pick(SiteSwatch::Background, "#FFC0C0"); });
+        QTest::newRow("glow colour") << Edit([](Constructor &s) { s.pick(SiteSwatch::GlowColour, "#FF0000"); });
+        QTest::newRow("button 3 caption") << Edit([](Constructor &s) {
+            s.logic.buttonSelected(3);
+            s.logic.textEdited(SiteTextBox::ButtonCaption, "Купить");
+        });
+        QTest::newRow("button edge colour") << Edit([](Constructor &s) { s.pick(SiteSwatch::ButtonDarkEdge, "#000000"); });
+    }
+
+    void closing_afterAnEdit_asksFirst()
+    {
+        QFETCH(ConstructorDoings, edit);
+        Constructor &s = *m_site;
+        QVERIFY(!s.logic.hasUnwrittenChanges());
+        edit(s);
+        QVERIFY(s.logic.hasUnwrittenChanges());
+        s.notifier.answers = {false, true};
+        QVERIFY(!s.logic.mayClose()); // "Нет": the window stays, with its design
+        QVERIFY(s.logic.hasUnwrittenChanges());
+        QVERIFY(s.logic.mayClose());
+        QCOMPARE(s.notifier.events, (QStringList{SiteConstructor::kCloseQuestion, SiteConstructor::kCloseQuestion}));
+    }
+
+    // Nothing asked when nothing would be lost: no edit, only looking around, an edit
+    // taken back, or a design written since its last edit.
+    void closing_withNothingToLose_asksNothing_data()
+    {
+        QTest::addColumn<ConstructorDoings>("doings");
+        using Doings = ConstructorDoings;
+        QTest::newRow("opened only") << Doings([](Constructor &) {});
+        QTest::newRow("tabs, palette, selectors, folder name") << Doings([](Constructor &s) {
+            for (int tab = 0; tab < SiteConstructor::kTabCount; ++tab)
+                s.logic.tabClicked(tab);
+            s.logic.swatchClicked(SiteSwatch::MainTextColour);
+            s.logic.buttonSelected(4);
+            s.logic.textEdited(SiteTextBox::FolderName, "Другая папка");
+        });
+        QTest::newRow("an edit taken back") << Doings([](Constructor &s) {
+            const QString heading = s.logic.design().headingText;
+            s.logic.textEdited(SiteTextBox::HeadingText, heading + "x");
+            s.logic.textEdited(SiteTextBox::HeadingText, heading);
+            s.logic.sizeChosen(SiteSizeList::GlowStrength, "2");
+            s.logic.sizeChosen(SiteSizeList::GlowStrength, "10");
+        });
+        QTest::newRow("written after the edits") << Doings([](Constructor &s) {
+            s.logic.textEdited(SiteTextBox::MainText, "Новый текст");
+            s.pick(SiteSwatch::Background, "#FFC0C0");
+            s.view.setBoxText(SiteTextBox::FolderName, "Проект-1");
+            s.logic.compileClicked();
+            s.notifier.events.clear();
+        });
+    }
+
+    void closing_withNothingToLose_asksNothing()
+    {
+        QFETCH(ConstructorDoings, doings);
+        Constructor &s = *m_site;
+        doings(s);
+        QVERIFY(!s.logic.hasUnwrittenChanges());
+        QVERIFY(s.logic.mayClose());
+        QCOMPARE(s.notifier.events, QStringList());
+    }
+
+    // A write that did not happen leaves the design unwritten; one edit after a write
+    // makes it unwritten again.
+    void closing_afterAFailedWriteOrALaterEdit_asks()
+    {
+        Constructor &s = *m_site;
+        s.logic.textEdited(SiteTextBox::MainText, "Новый текст");
+        s.view.setBoxText(SiteTextBox::FolderName, "   ");
+        s.logic.compileClicked();
+        QVERIFY(s.logic.hasUnwrittenChanges());
+        s.view.setBoxText(SiteTextBox::FolderName, "Проект-1");
+        s.logic.compileClicked();
+        QVERIFY(!s.logic.hasUnwrittenChanges());
+        s.logic.sizeChosen(SiteSizeList::MainTextSize, "7");
+        s.notifier.events.clear();
+        QVERIFY(!s.logic.mayClose());
+        QCOMPARE(s.notifier.events, QStringList{SiteConstructor::kCloseQuestion});
+    }
+
 };
 
 QTEST_GUILESS_MAIN(SiteConstructorTest)

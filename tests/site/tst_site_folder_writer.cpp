@@ -149,6 +149,22 @@ private slots:
         QTest::newRow("DEL") << "a\x7f" << control;
         QTest::newRow("C1 control") << QStringLiteral("a") + QChar(0x85) << control;
         QTest::newRow("lone surrogate") << QStringLiteral("a") + QChar(0xD800) << control;
+        QTest::newRow("line separator") << QStringLiteral("a") + QChar(0x2028) + QStringLiteral("b") << control;
+        QTest::newRow("paragraph separator") << QStringLiteral("a") + QChar(0x2029) << control;
+        const struct {
+            const char *row;
+            char16_t character;
+        } formatCharacters[] = {{"left-to-right mark", 0x200E}, {"right-to-left mark", 0x200F},
+                                {"left-to-right embedding", 0x202A}, {"right-to-left embedding", 0x202B},
+                                {"pop directional formatting", 0x202C}, {"left-to-right override", 0x202D},
+                                {"right-to-left override", 0x202E}, {"left-to-right isolate", 0x2066},
+                                {"right-to-left isolate", 0x2067}, {"first strong isolate", 0x2068},
+                                {"pop directional isolate", 0x2069}, {"zero width space", 0x200B},
+                                {"zero width joiner", 0x200D}, {"soft hyphen", 0x00AD},
+                                {"byte order mark", 0xFEFF}, {"Arabic letter mark", 0x061C}};
+        for (const auto &format : formatCharacters)
+            QTest::newRow(format.row) << QStringLiteral("Проект") + QChar(format.character) + QStringLiteral("-1")
+                                      << QStringLiteral("символ форматирования");
         QTest::newRow("dot") << "." << dots;
         QTest::newRow("dot dot, spaced") << "  ..  " << dots;
         QTest::newRow("256 Latin letters") << QString(256, u'a') << tooLong;

@@ -65,6 +65,7 @@ public:
     QLabel *bannerPicture(int index) const { return m_bannerPictures.at(static_cast<std::size_t>(index)); }
     BannerController &bannerController() const { return *m_bannerController; }
     const MainWindowLogic &logic() const { return *m_logic; }
+    CurrentPageFile &currentPageFile() { return m_logic->currentPageFile(); }
     HtmlDocument &document();
 
 signals:

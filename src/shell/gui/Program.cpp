@@ -31,7 +31,7 @@ const QString kProgramTitle = QStringLiteral("Ларитон");
 
 // Message boxes, or, for tests that run the real program unattended, a message log
 // named by the environment (see MessageLogNotifier).
-std::unique_ptr<UserNotifier> makeUserNotifier()
+std::unique_ptr<UserDialogs> makeUserNotifier()
 {
     const QString log = qEnvironmentVariable(MessageLogNotifier::kEnvironmentVariable);
     if (!log.isEmpty())
@@ -55,7 +55,7 @@ int runProgram(int argc, char **argv, const QStringList &arguments, const QStrin
     // Other windows of the program may still be open; closing the main window ends it all.
     QApplication::setQuitOnLastWindowClosed(false);
 
-    const std::unique_ptr<UserNotifier> notifier = makeUserNotifier();
+    const std::unique_ptr<UserDialogs> notifier = makeUserNotifier();
     DesktopLinkOpener opener;
     ProgramData data;
     SplashScreen splash;
@@ -76,13 +76,19 @@ int runProgram(int argc, char **argv, const QStringList &arguments, const QStrin
 
     MainWindow mainWindow(data, opener, *notifier, ResourceStore::load, working.folder);
     mainWindow.setWizardPageHooks(&rebranding);
-    QObject::connect(&mainWindow, &MainWindow::unloaded, &app, &QCoreApplication::quit);
     LetterWindowOnDemand letterWindow(data.settings, opener, *notifier, working.folder);
     mainWindow.setLetterWindow(&letterWindow);
     SiteConstructorOnDemand siteConstructor(
-        [&data, &notifier, &working] { return new SiteWindow(data.settings, *notifier, working.folder); },
+        [&data, &notifier, &mainWindow, &working] {
+            return new SiteWindow(data.settings, *notifier, mainWindow.currentPageFile(), working.folder);
+        },
         &mainWindow);
     mainWindow.setSiteConstructor(&siteConstructor);
+    // Closing the main window ends the program with all its windows, asking nothing.
+    QObject::connect(&mainWindow, &MainWindow::unloaded, &app, [&siteConstructor] {
+        siteConstructor.discard();
+        QCoreApplication::quit();
+    });
 
     if (mainWindow.startUp(environment, splash, starts) == StartupOutcome::Ended)
         return 0;

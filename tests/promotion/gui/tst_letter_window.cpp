@@ -8,6 +8,7 @@
 #include "LetterWindowKeeper.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -34,6 +35,8 @@ private slots:
     void generateWithTypedText();
     void failedWriteKeepsWindowAndText();
     void typedTextSurvivesHideAndShow();
+    void pastingNothingChangesNoBox_data();
+    void pastingNothingChangesNoBox();
     void keeperCreatesOnFirstNeedAndAfterClose();
 
 private:
@@ -188,6 +191,33 @@ void LetterWindowTest::failedWriteKeepsWindowAndText()
     QCOMPARE(m_log.events.size(), 1);
     QVERIFY(m_log.events.first().startsWith(QStringLiteral("Не удалось записать письмо")));
     QVERIFY(QFileInfo(m_dir.filePath(QStringLiteral("blocked/email.txt"))).isDir());
+}
+
+void LetterWindowTest::pastingNothingChangesNoBox_data()
+{
+    boxesAsLoaded_data();
+}
+
+// An empty clipboard and an empty selection pasted in every way the keyboard and the
+// mouse offer: the box keeps its text and the program runs on.
+void LetterWindowTest::pastingNothingChangesNoBox()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, text);
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    QLineEdit *edit = box(name);
+    QVERIFY(edit);
+    edit->setFocus();
+    QClipboard *clipboard = QGuiApplication::clipboard();
+    clipboard->clear(QClipboard::Clipboard);
+    if (clipboard->supportsSelection())
+        clipboard->clear(QClipboard::Selection);
+    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(edit, Qt::Key_Insert, Qt::ShiftModifier);
+    QTest::mouseClick(edit, Qt::MiddleButton, Qt::NoModifier, edit->rect().center());
+    QCoreApplication::processEvents();
+    QCOMPARE(edit->text(), text);
 }
 
 void LetterWindowTest::typedTextSurvivesHideAndShow()

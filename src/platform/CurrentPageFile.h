@@ -6,9 +6,10 @@
 
 class UserNotifier;
 
-// "cur.htm" in the working folder: the last page shown, as shown. It is only written,
-// never read. When it cannot be written (or the folder cannot be made) the participant
-// is told once per run; the page is shown all the same.
+// "cur.htm" in the working folder: the last page shown, as shown, by the main window or
+// the site constructor. It is only written, never read. When it cannot be written (or the
+// folder cannot be made) the participant is told once per run, so the program has one of
+// these for all its windows; the page is shown all the same.
 class CurrentPageFile final {
 public:
     CurrentPageFile(WorkingFolder folder, UserNotifier &notifier);
