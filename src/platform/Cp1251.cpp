@@ -29,9 +29,9 @@ const std::array<unsigned char, 0x10000> &reverseTable()
 {
     static const auto table = [] {
         std::array<unsigned char, 0x10000> t{};
-        for (int b = 1; b < 0x80; ++b)
+        for (std::size_t b = 1; b < 0x80; ++b)
             t[b] = static_cast<unsigned char>(b);
-        for (int i = 0; i < 128; ++i)
+        for (std::size_t i = 0; i < kUpperHalf.size(); ++i)
             t[kUpperHalf[i]] = static_cast<unsigned char>(0x80 + i);
         return t;
     }();

@@ -19,6 +19,7 @@ SettingsStartup loadProjectSettings(const QString &executablePath, StartupProgre
         if (!read.problem.isEmpty())
             result.notice = read.problem + QStringLiteral(" Программа запущена с настройками по умолчанию.");
     }
-    result.button15Caption = QStringLiteral("Всё о проекте на ") + lookupSetting(result.settings, QStringLiteral("earn"));
+    const QString earn = lookupSetting(result.settings, QStringLiteral("earn"));
+    result.button15Caption = QStringLiteral("Всё о проекте на ") + earn;
     return result;
 }

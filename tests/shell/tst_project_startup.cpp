@@ -71,7 +71,8 @@ private slots:
         startup = loadProjectSettings(plainPath, progress);
         QVERIFY(!startup.blockFound);
         QCOMPARE(startup.settings, defaultProjectSettings());
-        QCOMPARE(startup.button15Caption, QStringLiteral("Всё о проекте на ") + lookupSetting(startup.settings, "earn"));
+        QCOMPARE(startup.button15Caption,
+                 QStringLiteral("Всё о проекте на ") + lookupSetting(startup.settings, "earn"));
     }
 
     void damagedOrUnreadableFilesFallBackToDefaults_data()

@@ -484,7 +484,8 @@ private slots:
             QCOMPARE(s.page(t + "bordercolordark"), colourNumberToHex(SitePalette::colour(30 + n)));
             QCOMPARE(InlineStyle::declaration(s.page(t + "style"), QStringLiteral("border-color")),
                      QStringLiteral("%1 %2 %2 %1")
-                         .arg(colourNumberToHex(SitePalette::colour(20 + n)), colourNumberToHex(SitePalette::colour(30 + n))));
+                         .arg(colourNumberToHex(SitePalette::colour(20 + n)),
+                              colourNumberToHex(SitePalette::colour(30 + n))));
         }
         // Edits after the rebuild reach the new page and the selected button.
         c.textEdited(SiteTextBox::ButtonCaption, QStringLiteral("после"));
