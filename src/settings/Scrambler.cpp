@@ -6,12 +6,12 @@ Scrambler::Scrambler(const QByteArray &key)
 {
     std::array<std::uint8_t, 256> K{};
     const auto k = key.size();
-    for (int n = 0; n < 256; ++n) {
-        K[n] = k > 0 ? static_cast<std::uint8_t>(key.at(n % k)) : 0;
+    for (std::size_t n = 0; n < 256; ++n) {
+        K[n] = k > 0 ? static_cast<std::uint8_t>(key.at(qsizetype(n) % k)) : 0;
         S[n] = static_cast<std::uint8_t>(n);
     }
     std::uint8_t j = 0;
-    for (int n = 0; n < 256; ++n) {
+    for (std::size_t n = 0; n < 256; ++n) {
         j = static_cast<std::uint8_t>(j + S[n] + K[n]);
         std::swap(S[n], S[j]);
     }

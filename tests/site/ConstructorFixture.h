@@ -23,8 +23,8 @@ inline int cellOf(const QString &hex)
 
 // One constructor window's logic with its fakes, in a program folder of its own.
 struct Constructor {
-    explicit Constructor(const QString &folder)
-        : settings(defaultProjectSettings())
+    explicit Constructor(const QString &folder, ProjectSettings given = defaultProjectSettings())
+        : settings(std::move(given))
         , logic(view, preview, previewDisplay, help, helpDisplay, settings, notifier, folder)
     {
     }

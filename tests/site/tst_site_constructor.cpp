@@ -9,6 +9,9 @@
 #include "SiteTemplate.h"
 #include "RecordingNotifier.h"
 #include "TestSettings.h"
+#include "ConfigBlockFile.h"
+#include "RawConfigBlock.h"
+#include "TestFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,6 +19,7 @@
 #include <QTest>
 
 #include <memory>
+#include <sys/resource.h>
 
 class SiteConstructorTest : public QObject {
     Q_OBJECT
@@ -570,7 +574,39 @@ private slots:
         QVERIFY(s.preview.toHtml().contains(SiteTemplate::kPictureBase));
     }
 
+    // Settings as read from a block that another program wrote, whose values name each
+    // other ("%EARN%" would become 729 billion characters): the template is refused
+    // before it grows, the participant hears why, and the process stays small.
+    void runawayBlockKeepsMemoryBounded()
+    {
+        QTemporaryDir folder;
+        const QString program = folder.filePath(QStringLiteral("program"));
+        writeFile(program, QByteArray(1000, 'z'));
+        appendRawConfigBlock(program, runawayChainSettings());
+        SettingsTables tables;
+        QCOMPARE(readConfigBlock(tables, program).status, ReadBlockResult::Status::Found);
+        QCOMPARE(tables.MyLink, runawayChainSettings());
+
+        const long peakBefore = peakResidentKilobytes();
+        Constructor s(folder.path(), tables.MyLink);
+        s.logic.load();
+        const long grownMegabytes = (peakResidentKilobytes() - peakBefore) / 1024;
+        QVERIFY2(grownMegabytes < 200, qPrintable(QString::number(grownMegabytes)));
+        // The help page names no setting: only the template is refused.
+        QCOMPARE(s.notifier.events.size(), 1);
+        QVERIFY2(s.notifier.events.at(0).contains(QStringLiteral("шаблон сайта")), qPrintable(s.notifier.events.at(0)));
+        QVERIFY(s.logic.siteHtml().isEmpty());
+        QVERIFY(!s.preview.toHtml().contains(QStringLiteral("%EMAIL%")));
+    }
+
 private:
+    static long peakResidentKilobytes()
+    {
+        rusage usage{};
+        ::getrusage(RUSAGE_SELF, &usage);
+        return usage.ru_maxrss;
+    }
+
     std::unique_ptr<QTemporaryDir> m_folder;
     std::unique_ptr<Constructor> m_site;
 };
