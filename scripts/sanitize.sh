@@ -1,13 +1,27 @@
 #!/usr/bin/env bash
-# Builds the project with AddressSanitizer and UndefinedBehaviorSanitizer into a build folder of
-# its own (build-asan, or $LARITON_SANITIZE_BUILD_DIR) and runs every test there, the way
-# scripts/test.sh does. Arguments go to ctest. Any report from the program's own code fails the run.
+# Builds the project with Clang, AddressSanitizer and UndefinedBehaviorSanitizer into a build
+# folder of its own (build-asan, or $LARITON_SANITIZE_BUILD_DIR) and runs every test there, the
+# way scripts/test.sh does. Arguments go to ctest. Any report from the program's own code fails
+# the run. With scripts/test.sh building with GCC, CI sees both compilers' warnings.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 export LARITON_BUILD_DIR="${LARITON_SANITIZE_BUILD_DIR:-$root/build-asan}"
 
+"$root/scripts/install-deps.sh"
+
+# A folder configured for another compiler is configured afresh: CMake keeps the
+# compiler of its first run.
+cache="$LARITON_BUILD_DIR/CMakeCache.txt"
+if [ -f "$cache" ] && ! grep -q '^CMAKE_CXX_COMPILER:[A-Z]*=.*clang++' "$cache"; then
+  rm -rf "$cache" "$LARITON_BUILD_DIR/CMakeFiles"
+fi
+
+# The same warnings-as-errors switch as scripts/test.sh, which builds again before it tests:
+# with the same configuration that build has nothing to do, so everything compiles once.
 sanitizers="-fsanitize=address,undefined"
 "$root/scripts/build.sh" \
+  -DCMAKE_CXX_COMPILER=clang++ \
+  -DLARITON_WERROR=ON \
   -DCMAKE_CXX_FLAGS="$sanitizers -fno-sanitize-recover=undefined -fno-omit-frame-pointer -g1" \
   -DCMAKE_EXE_LINKER_FLAGS="$sanitizers" \
   -DCMAKE_SHARED_LINKER_FLAGS="$sanitizers"

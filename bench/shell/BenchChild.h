@@ -23,7 +23,8 @@ inline const QString kPage = QStringLiteral("earn.htm"); // section button 3
 // The page as the program shows it with the settings of a copy without a block.
 inline QString expandedPage()
 {
-    return expandPlaceholders(defaultProjectSettings(), ResourceStore::loadText(kPage).value_or(QString()));
+    return expandPlaceholdersWithin(defaultProjectSettings(), ResourceStore::loadText(kPage).value_or(QString()))
+        .value_or(QString());
 }
 
 inline void report(const char *line)

@@ -1,6 +1,7 @@
 #include "Cp1251.h"
 
 #include <array>
+#include <vector>
 
 namespace {
 
@@ -59,6 +60,9 @@ QByteArray encode(const QString &text, QString *unencodable)
     QByteArray out(text.size(), Qt::Uninitialized);
     char *dst = out.data();
     qsizetype written = 0;
+    // The characters reported so far, one bit per code point, made at the first one: a
+    // text of many distinct characters outside the code page takes linear time.
+    std::vector<bool> reported;
     for (qsizetype i = 0; i < text.size(); ++i) {
         const char16_t u = text.at(i).unicode();
         const unsigned char b = table[u];
@@ -67,12 +71,19 @@ QByteArray encode(const QString &text, QString *unencodable)
             continue;
         }
         // One '?' per character; a surrogate pair is one character.
-        QString bad{QChar(u)};
-        if (QChar::isHighSurrogate(u) && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
-            bad.append(text.at(++i));
+        const bool pair = QChar::isHighSurrogate(u) && i + 1 < text.size() && text.at(i + 1).isLowSurrogate();
+        const char32_t character = pair ? QChar::surrogateToUcs4(u, text.at(i + 1).unicode()) : char32_t(u);
         dst[written++] = '?';
-        if (unencodable && !unencodable->contains(bad))
-            unencodable->append(bad);
+        if (unencodable) {
+            if (reported.empty())
+                reported.resize(0x110000);
+            if (!reported[character]) {
+                reported[character] = true;
+                unencodable->append(text.constData() + i, pair ? 2 : 1);
+            }
+        }
+        if (pair)
+            ++i;
     }
     out.truncate(written);
     return out;
@@ -80,9 +91,12 @@ QByteArray encode(const QString &text, QString *unencodable)
 
 bool canEncode(const QString &text)
 {
-    QString bad;
-    encode(text, &bad);
-    return bad.isEmpty();
+    const auto &table = reverseTable();
+    for (const QChar c : text) {
+        if (table[c.unicode()] == 0 && c.unicode() != 0)
+            return false;
+    }
+    return true;
 }
 
 } // namespace Cp1251

@@ -1,10 +1,12 @@
 #include "FileCopy.h"
 
 #include "RegularFile.h"
+#include "ScratchEntries.h"
 #include "WriteFailure.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryFile>
 
 #include <cerrno>
@@ -73,9 +75,19 @@ FileCopyResult copyFileAtomically(const QString &sourcePath, const QString &outp
         result.error = failure(QStringLiteral("Не удалось прочитать"), sourcePath, describeSystemError(errno));
         return result;
     }
-    QTemporaryFile out(output.absolutePath() + QStringLiteral("/.") + output.fileName() + QStringLiteral(".XXXXXX"));
-    errno = 0;
-    if (!out.open()) {
+    // What a killed copy to this name left behind goes first; a copy still at work holds its
+    // file. QTemporaryFile fills the six X with Latin letters.
+    const QString folder = output.absolutePath();
+    ScratchEntries::removeLeftovers(folder,
+                                    QStringLiteral("\\.") + QRegularExpression::escape(output.fileName())
+                                        + QStringLiteral("\\.[A-Za-z]{6}"),
+                                    ScratchEntries::Kind::File);
+    QTemporaryFile out(folder + QStringLiteral("/.") + output.fileName() + QStringLiteral(".XXXXXX"));
+    const ScratchEntries::Created made = ScratchEntries::createHeld(folder, ScratchEntries::Kind::File, [&out] {
+        errno = 0;
+        return out.open() ? out.fileName() : QString();
+    });
+    if (made.path.isEmpty()) {
         result.error = failure(QStringLiteral("Не удалось записать"), outputPath, describeWriteFailure(outputPath, errno));
         return result;
     }

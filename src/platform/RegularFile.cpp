@@ -54,7 +54,13 @@ RegularFileRead readRegularFile(const QString &path, qint64 maxBytes)
     // O_NONBLOCK: opening a FIFO without a writer would wait otherwise.
     const Descriptor fd(::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     if (fd.get() < 0) {
-        result.error = describeSystemError(errno);
+        const int openError = errno;
+        // A socket cannot be opened at all (ENXIO): say what it is instead.
+        struct stat info {};
+        if (::stat(QFile::encodeName(path).constData(), &info) == 0 && !S_ISREG(info.st_mode))
+            result.error = notRegular(info.st_mode);
+        else
+            result.error = describeSystemError(openError);
         return result;
     }
     struct stat info {};

@@ -42,6 +42,7 @@ QString describeSystemError(int errorNumber)
     case EBUSY: return QStringLiteral("файл занят");
     case EXDEV: return QStringLiteral("файл и папка находятся на разных дисках");
     case ENOMEM: return QStringLiteral("не хватает памяти");
+    case ENXIO: return QStringLiteral("устройство или адрес не существует");
     case 0: return QStringLiteral("причина неизвестна");
     default: return QStringLiteral("системная ошибка № %1").arg(errorNumber);
     }

@@ -1,5 +1,7 @@
 #include "ConfigBlockFile.h"
 
+#include "PlaceholderGrowth.h"
+
 #include "FileWrite.h"
 #include "SettingsValidation.h"
 #include "WriteFailure.h"
@@ -29,6 +31,13 @@ ReadBlockResult readSettingsBlock(const QString &path, const ConfigBlock::Progre
     if (!settings) {
         result.status = ReadBlockResult::Status::Damaged;
         result.problem = QStringLiteral("Блок настроек в файле программы %1 повреждён: он обрывается на конце файла.").arg(path);
+        return result;
+    }
+    // Anything can write a block. One whose values name each other until a page would
+    // outgrow the memory is as unusable as a damaged one.
+    if (const auto runaway = findRunawaySetting(*settings)) {
+        result.status = ReadBlockResult::Status::Damaged;
+        result.problem = QStringLiteral("Блок настроек в файле программы %1 не годится. %2").arg(path, *runaway);
         return result;
     }
     result.settings = std::move(*settings);

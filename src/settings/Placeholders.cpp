@@ -1,7 +1,5 @@
 #include "Placeholders.h"
 
-#include <limits>
-
 namespace {
 
 // Occurrences as QString::replace finds them: left to right, not overlapping.
@@ -54,7 +52,3 @@ std::optional<QString> expandPlaceholdersWithin(const ProjectSettings &settings,
     return result;
 }
 
-QString expandPlaceholders(const ProjectSettings &settings, const QString &text)
-{
-    return *expandPlaceholdersWithin(settings, text, std::numeric_limits<qsizetype>::max());
-}

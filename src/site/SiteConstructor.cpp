@@ -17,6 +17,19 @@ const QString SiteConstructor::kCloseQuestion =
     QStringLiteral("Сайт изменён, но ещё не скомпилирован в папку. Если закрыть конструктор, "
                    "изменения пропадут.\n\nЗакрыть конструктор?");
 
+namespace {
+
+// `into` names the page in the accusative: "шаблон сайта", "справку".
+QString tooLargeWithSettings(const QString &into)
+{
+    return QStringLiteral("Конструктор сайтов не может подставить настройки в %1: страница заняла бы больше %2 МБ. "
+                          "Настройки этой копии программы ссылаются друг на друга слишком много раз.")
+        .arg(into)
+        .arg(kMaxExpandedPageLength * 2 / (1024 * 1024));
+}
+
+} // namespace
+
 SiteConstructor::SiteConstructor(SiteConstructorView &view, HtmlDocument &preview, DocumentDisplay &previewDisplay,
                                  HtmlDocument &help, DocumentDisplay &helpDisplay, const ProjectSettings &settings,
                                  UserDialogs &dialogs, CurrentPageFile &currentPage, const WorkingFolder &workingFolder)
@@ -60,7 +73,12 @@ void SiteConstructor::resetControls()
 // written the participant hears why, once a run, and the constructor works on.
 void SiteConstructor::prepareTemplate()
 {
-    m_siteHtml = SiteTemplate::prepare(m_settings);
+    // Settings that name each other too often would grow the page beyond any memory:
+    // the participant hears why, and the constructor works on an empty page.
+    const std::optional<QString> prepared = SiteTemplate::prepare(m_settings);
+    if (!prepared)
+        m_dialogs.showMessage(tooLargeWithSettings(QStringLiteral("шаблон сайта")));
+    m_siteHtml = prepared.value_or(QString());
     m_currentPage.write(m_siteHtml);
 }
 
@@ -69,12 +87,14 @@ void SiteConstructor::load()
     resetControls();
 
     prepareTemplate();
-    const QString helpPage = expandPlaceholders(
+    const std::optional<QString> helpPage = expandPlaceholdersWithin(
         m_settings, ResourceStore::loadText(QStringLiteral("SHELP.HTM")).value_or(QString()));
+    if (!helpPage)
+        m_dialogs.showMessage(tooLargeWithSettings(QStringLiteral("справку")));
 
     m_preview.setDocument(m_siteHtml);
 
-    m_help.setDocument(helpPage);
+    m_help.setDocument(helpPage.value_or(QString()));
     m_view.setHelpVisible(false);
     m_helpDisplay.showDocument(true);
 

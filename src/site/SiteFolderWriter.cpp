@@ -3,6 +3,7 @@
 #include "Cp1251.h"
 #include "HtmlDocument.h"
 #include "ResourceStore.h"
+#include "ScratchEntries.h"
 #include "SpaceTrim.h"
 #include "TextFileWriter.h"
 #include "UserNotifier.h"
@@ -40,6 +41,9 @@ QString renameNoReplace(const QString &from, const QString &to)
         return {};
     return QString::fromLocal8Bit(std::strerror(errno));
 }
+
+// The hidden folders a site is written into, and the name of each.
+const QString kHiddenFolderPattern = QStringLiteral("\\.site-[0-9a-f]{8}");
 
 // A new hidden folder beside the site folder; empty when none could be made.
 QString makeHiddenFolder(const QString &parent)
@@ -113,7 +117,12 @@ bool SiteFolderWriter::write(const QString &typedName, const HtmlDocument &previ
 std::optional<SiteFolderWriter::Failure> SiteFolderWriter::writeFiles(const QString &folder,
                                                                       const HtmlDocument &preview) const
 {
-    const QString hidden = makeHiddenFolder(m_workingFolder.path());
+    // What a killed write left behind goes first; a write still at work holds its folder.
+    const QString &base = m_workingFolder.path();
+    ScratchEntries::removeLeftovers(base, kHiddenFolderPattern, ScratchEntries::Kind::Folder);
+    const ScratchEntries::Created made =
+        ScratchEntries::createHeld(base, ScratchEntries::Kind::Folder, [&base] { return makeHiddenFolder(base); });
+    const QString &hidden = made.path;
     if (hidden.isEmpty())
         return Failure{describeWriteFailure(folder, errno)};
     const QDir into(hidden);
@@ -126,10 +135,15 @@ std::optional<SiteFolderWriter::Failure> SiteFolderWriter::writeFiles(const QStr
 
     if (reason.isEmpty()) {
         if (const auto about = resource(QStringLiteral("ABOUT.HTM"))) {
-            written = writeTextFile(into.filePath(QStringLiteral("about.htm")),
-                                    withCharacterReferences(expandPlaceholders(m_settings, Cp1251::decode(*about))));
-            if (!written.ok)
-                reason = written.error;
+            if (const auto filled = expandPlaceholdersWithin(m_settings, Cp1251::decode(*about))) {
+                written = writeTextFile(into.filePath(QStringLiteral("about.htm")), withCharacterReferences(*filled));
+                if (!written.ok)
+                    reason = written.error;
+            } else {
+                reason = QStringLiteral("страница about.htm с подставленными настройками заняла бы больше %1 МБ: "
+                                        "настройки этой копии программы ссылаются друг на друга слишком много раз")
+                             .arg(kMaxExpandedPageLength * 2 / (1024 * 1024));
+            }
         } else {
             reason = QStringLiteral("в программе нет страницы ABOUT.HTM");
         }

@@ -27,10 +27,13 @@ QString withoutPicturePrefix(const QString &text)
     return result;
 }
 
-QString prepare(const ProjectSettings &settings)
+std::optional<QString> prepare(const ProjectSettings &settings)
 {
     const QString page = ResourceStore::loadText(QStringLiteral("MYFILE.HTM")).value_or(QString());
-    return withPicturePrefix(expandPlaceholders(settings, page));
+    const std::optional<QString> filled = expandPlaceholdersWithin(settings, page);
+    if (!filled)
+        return std::nullopt;
+    return withPicturePrefix(*filled);
 }
 
 QString withHeadingStyle(const QString &siteHtml, const SiteDesign &design)

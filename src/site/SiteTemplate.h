@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <optional>
+
 // The site template MYFILE.HTM and the texts made from it: the prepared template
 // (SiteHtml) and each rebuild's page with the heading style filled in.
 namespace SiteTemplate {
@@ -19,8 +21,9 @@ QString withPicturePrefix(const QString &text);
 QString withoutPicturePrefix(const QString &text);
 
 // PrepareSiteTemplate without its file: the template with the settings filled in and
-// the picture prefix inserted. Empty when the program carries no template.
-QString prepare(const ProjectSettings &settings);
+// the picture prefix inserted. Empty when the program carries no template; nothing when
+// the settings would grow it past the limit of a page.
+std::optional<QString> prepare(const ProjectSettings &settings);
 
 // The text step of NazvaChange: the four heading-style markers replaced by the
 // design's values, exactly and in order.

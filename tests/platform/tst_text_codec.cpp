@@ -50,6 +50,42 @@ private slots:
         QVERIFY(Cp1251::canEncode(QStringLiteral("Ёжик")));
     }
 
+    // A lone half of a surrogate pair is a character of its own, also when the pair
+    // before it ends with the same code unit.
+    void loneSurrogatesAreReportedApart()
+    {
+        const QString pair = QString::fromUtf16(u"\U0001F600"); // D83D DE00
+        const QString text = pair + QChar(0xDE00) + QChar(0xD83D) + QStringLiteral("x") + pair;
+        QString bad;
+        QCOMPARE(Cp1251::encode(text, &bad), QByteArray("???x?"));
+        QCOMPARE(bad, pair + QChar(0xDE00) + QChar(0xD83D));
+    }
+
+    // A value may hold a million distinct characters outside the code page: each one is
+    // reported once, in order, whatever their number (this took minutes when every new
+    // one was looked for in the list of those found before).
+    void manyDistinctUnencodableCharacters()
+    {
+        constexpr char32_t kCount = 400000;
+        QString once;
+        QString reversed;
+        for (char32_t c = 0x10000; c < 0x10000 + kCount; ++c)
+            once.append(QChar(QChar::highSurrogate(c))).append(QChar(QChar::lowSurrogate(c)));
+        for (char32_t c = 0x10000 + kCount; c-- > 0x10000;)
+            reversed.append(QChar(QChar::highSurrogate(c))).append(QChar(QChar::lowSurrogate(c)));
+        const QString text = QStringLiteral("Я") + once + QStringLiteral("я") + reversed;
+
+        QString bad;
+        const QByteArray bytes = Cp1251::encode(text, &bad);
+        QCOMPARE(bytes.size(), qsizetype(2 * kCount + 2));
+        QCOMPARE(bytes.count('?'), qsizetype(2 * kCount));
+        QCOMPARE(bytes.at(0), '\xDF');
+        QCOMPARE(bytes.at(kCount + 1), '\xFF');
+        QCOMPARE(bad.size(), once.size());
+        QVERIFY(bad == once);
+        QVERIFY(!Cp1251::canEncode(text));
+    }
+
     void textFilesEndWithOneLineBreak()
     {
         QTemporaryDir dir;

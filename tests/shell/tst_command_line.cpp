@@ -1,3 +1,5 @@
+#include "RawConfigBlock.h"
+#include "ScratchEntries.h"
 #include "TestFiles.h"
 #include "TestSettings.h"
 
@@ -7,7 +9,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <csignal>
 #include <cstring>
+#include <functional>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -22,11 +27,14 @@ struct Run {
     QString err;
 };
 
-Run run(const QString &program, const QStringList &arguments, const QProcessEnvironment &environment = {})
+Run run(const QString &program, const QStringList &arguments, const QProcessEnvironment &environment = {},
+        const std::function<void()> &inChild = {})
 {
     QProcess p;
     if (!environment.isEmpty())
         p.setProcessEnvironment(environment);
+    if (inChild)
+        p.setChildProcessModifier(inChild);
     p.start(program, arguments);
     if (!p.waitForFinished(60000))
         qFatal("program did not finish");
@@ -244,6 +252,7 @@ private slots:
         QTest::newRow("settings: endless device") << "settings" << "/dev/zero" << "устройство";
         QTest::newRow("settings: 1 GB file") << "settings" << "huge" << "слишком большой";
         QTest::newRow("settings: missing") << "settings" << "missing" << "не существует";
+        QTest::newRow("settings: socket") << "settings" << "socket" << "сокет";
         QTest::newRow("output: FIFO") << "output" << "fifo" << "именованный канал";
         QTest::newRow("output: socket") << "output" << "socket" << "сокет";
         QTest::newRow("output: device node") << "output" << "device" << "устройство";
@@ -336,6 +345,69 @@ private slots:
         QCOMPARE(r.err.count(QLatin1Char('\n')), 1);
         QVERIFY2(r.err.contains("«earnp»"), qPrintable(r.err));
         QVERIFY(!QFile::exists(out));
+    }
+
+    // Under a file-size limit smaller than the copy, with the limit's signal at its default
+    // as a shell leaves it: one Russian line and status 2, not the end by the signal, and
+    // nothing left behind, hidden files included.
+    void fileSizeLimitIsReportedNotFatal()
+    {
+        constexpr rlim_t kLimit = 256 * 1024;
+        QVERIFY(QFileInfo(exe).size() > qint64(kLimit));
+        QTemporaryDir here;
+        const QString settings = here.filePath("s.txt");
+        writeFile(settings, "earn=limited.ru\n");
+        const QString out = here.filePath("limited");
+
+        const Run r = run(exe, {"--make-copy", settings, out}, {}, [] {
+            std::signal(SIGXFSZ, SIG_DFL);
+            rlimit limit{};
+            ::getrlimit(RLIMIT_FSIZE, &limit);
+            limit.rlim_cur = kLimit;
+            ::setrlimit(RLIMIT_FSIZE, &limit);
+        });
+        QCOMPARE(r.exitCode, 2);
+        QCOMPARE(r.err.count(QLatin1Char('\n')), 1);
+        QVERIFY2(r.err.contains("файл слишком большой"), qPrintable(r.err));
+        QCOMPARE(QDir(here.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList{"s.txt"});
+    }
+
+    // A copy whose block another program wrote, with values that name each other: it
+    // runs on the defaults and says why, and prints nothing of the block.
+    void runawayBlockOfAnotherWriterIsNotUsed()
+    {
+        const QString copy = dir.filePath("runaway-block");
+        QVERIFY(QFile::copy(exe, copy));
+        appendRawConfigBlock(copy, runawayChainSettings());
+        const Run r = run(copy, {"--print-settings"});
+        QCOMPARE(r.exitCode, 0);
+        QCOMPARE(r.out, printed(defaultProjectSettings()));
+        QCOMPARE(r.err.count(QLatin1Char('\n')), 1);
+        QVERIFY2(r.err.contains("«earn»") && r.err.contains("по умолчанию"), qPrintable(r.err));
+    }
+
+    // Hidden files that killed copies to the same name left behind go with the next copy;
+    // one that a copy at work holds stays, and so do other programs' files.
+    void leftoversOfKilledCopiesGo()
+    {
+        QTemporaryDir here;
+        const QString settings = here.filePath("s.txt");
+        writeFile(settings, "earn=again.ru\n");
+        for (const char *name : {".copy.AbCdEf", ".other.AbCdEf"})
+            writeFile(here.filePath(name), "partly written");
+        const QString heldPath = here.filePath(".copy.HeLdXy");
+        const ScratchEntries::Created held = ScratchEntries::createHeld(here.path(), ScratchEntries::Kind::File, [&] {
+            writeFile(heldPath, "being written");
+            return heldPath;
+        });
+        QVERIFY(held.hold.held());
+
+        const Run r = run(exe, {"--make-copy", settings, here.filePath("copy")});
+        QCOMPARE(r.err, QString());
+        QCOMPARE(r.exitCode, 0);
+        QCOMPARE(QDir(here.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name),
+                 (QStringList{".copy.HeLdXy", ".other.AbCdEf", "copy", "s.txt"}));
     }
 
     void withoutADisplayTheProgramSaysSoAndEnds_data()

@@ -1,6 +1,7 @@
 #include "ConfigBlockFile.h"
 #include "ConfigBlockFixture.h"
 #include "ProjectStartup.h"
+#include "RawConfigBlock.h"
 #include "StartupProgress.h"
 #include "TestFiles.h"
 #include "TestSettings.h"
@@ -105,6 +106,39 @@ private slots:
         QVERIFY(!startup.notice.isEmpty());
         QVERIFY(startup.notice.contains(QStringLiteral("по умолчанию")));
         QCOMPARE(startup.settings, defaultProjectSettings());
+    }
+
+    // A block written by any other program, by the format alone. Values that name each
+    // other until a page would outgrow the memory make it as unusable as a damaged one.
+    void blocksOfOtherWritersAreCheckedForRunawayValues_data()
+    {
+        QTest::addColumn<bool>("runaway");
+        QTest::newRow("plain values") << false;
+        QTest::newRow("values that name each other") << true;
+    }
+
+    void blocksOfOtherWritersAreCheckedForRunawayValues()
+    {
+        QFETCH(bool, runaway);
+        ProjectSettings written = defaultProjectSettings();
+        setSetting(written, "earn", "other-writer.ru");
+        if (runaway)
+            written = runawayChainSettings();
+        const QString path = writeFile("other-writer.bin", filler(7000));
+        appendRawConfigBlock(path, written);
+
+        RecordingProgress progress;
+        const SettingsStartup startup = loadProjectSettings(path, progress);
+        QCOMPARE(startup.blockFound, !runaway);
+        QCOMPARE(startup.settings, runaway ? defaultProjectSettings() : written);
+        QCOMPARE(startup.button15Caption, QStringLiteral("Всё о проекте на ") + lookupSetting(startup.settings, "earn"));
+        if (runaway) {
+            QVERIFY2(startup.notice.contains(QStringLiteral("«earn»")), qPrintable(startup.notice));
+            QVERIFY2(startup.notice.contains(path), qPrintable(startup.notice));
+            QVERIFY(startup.notice.endsWith(QStringLiteral("Программа запущена с настройками по умолчанию.")));
+        } else {
+            QCOMPARE(startup.notice, QString());
+        }
     }
 
     void fullBarPausesOnlyAtHundred()

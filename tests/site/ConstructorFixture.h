@@ -31,8 +31,9 @@ inline int cellOf(const QString &hex)
 // One constructor window's logic with its fakes, in a program folder of its own, where
 // it writes "cur.htm" (or through the program's one `currentPage`, when given).
 struct Constructor {
-    explicit Constructor(const QString &folder, CurrentPageFile *programsCurrentPage = nullptr)
-        : settings(defaultProjectSettings())
+    explicit Constructor(const QString &folder, CurrentPageFile *programsCurrentPage = nullptr,
+                         ProjectSettings given = defaultProjectSettings())
+        : settings(std::move(given))
         , ownCurrentPage(WorkingFolder(folder), notifier)
         , logic(view, preview, previewDisplay, help, helpDisplay, settings, notifier,
                 programsCurrentPage ? *programsCurrentPage : ownCurrentPage, WorkingFolder(folder))

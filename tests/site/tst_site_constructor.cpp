@@ -9,6 +9,9 @@
 #include "SiteTemplate.h"
 #include "RecordingNotifier.h"
 #include "TestSettings.h"
+#include "ConfigBlockFile.h"
+#include "RawConfigBlock.h"
+#include "TestFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,6 +20,7 @@
 
 #include <functional>
 #include <memory>
+#include <sys/resource.h>
 
 using ConstructorDoings = std::function<void(Constructor &)>;
 Q_DECLARE_METATYPE(ConstructorDoings)
@@ -660,6 +664,37 @@ private slots:
         QCOMPARE(s.notifier.events, QStringList{SiteConstructor::kCloseQuestion});
     }
 
+    // Settings whose values name each other ("%EARN%" would become 729 billion characters),
+    // as another program could write them into a block: reading the block refuses them, and
+    // should such settings reach the constructor all the same, its template is refused
+    // before it grows, the participant hears why, and the process stays small.
+    void runawayBlockKeepsMemoryBounded()
+    {
+        QTemporaryDir folder;
+        const QString program = folder.filePath(QStringLiteral("program"));
+        writeFile(program, QByteArray(1000, 'z'));
+        appendRawConfigBlock(program, runawayChainSettings());
+        QCOMPARE(readSettingsBlock(program).status, ReadBlockResult::Status::Damaged);
+
+        const long peakBefore = peakResidentKilobytes();
+        Constructor s(folder.path(), nullptr, runawayChainSettings());
+        s.logic.load();
+        const long grownMegabytes = (peakResidentKilobytes() - peakBefore) / 1024;
+        QVERIFY2(grownMegabytes < 200, qPrintable(QString::number(grownMegabytes)));
+        // The help page names no setting: only the template is refused.
+        QCOMPARE(s.notifier.events.size(), 1);
+        QVERIFY2(s.notifier.events.at(0).contains(QStringLiteral("шаблон сайта")), qPrintable(s.notifier.events.at(0)));
+        QVERIFY(s.logic.siteHtml().isEmpty());
+        QVERIFY(!s.preview.toHtml().contains(QStringLiteral("%EMAIL%")));
+    }
+
+private:
+    static long peakResidentKilobytes()
+    {
+        rusage usage{};
+        ::getrusage(RUSAGE_SELF, &usage);
+        return usage.ru_maxrss;
+    }
 };
 
 QTEST_GUILESS_MAIN(SiteConstructorTest)

@@ -8,6 +8,8 @@
 #include "FileSizeLimit.h"
 #include "RecordingNotifier.h"
 #include "TestSettings.h"
+#include "RawConfigBlock.h"
+#include "ScratchEntries.h"
 
 #include <QDir>
 #include <QFile>
@@ -45,7 +47,7 @@ private slots:
             QVERIFY(QFileInfo(path).isDir() ? QDir(path).removeRecursively() : QFile::remove(path));
         }
         m_notifier.events.clear();
-        m_preview.setDocument(SiteTemplate::prepare(m_settings));
+        m_preview.setDocument(SiteTemplate::prepare(m_settings).value());
     }
 
     void writesTheFourFilesUnderTheTrimmedName()
@@ -280,6 +282,37 @@ private slots:
         QCOMPARE(written.heading().innerText(), typed);
         QCOMPARE(written.title(), typed);
         QCOMPARE(written.descriptionMeta().attribute(QStringLiteral("content")), typed);
+    }
+
+    // Settings whose values name each other (from a block another program wrote): the
+    // description page would outgrow any memory, so nothing is written and the
+    // participant hears why.
+    void runawaySettingsWriteNothing()
+    {
+        const ProjectSettings runaway = runawayChainSettings();
+        SiteFolderWriter withRunaway(WorkingFolder(m_folder.path()), runaway, m_notifier);
+        QVERIFY(!withRunaway.write(QStringLiteral("Проект-1"), m_preview));
+        QCOMPARE(entries(m_folder.path()), QStringList());
+        QCOMPARE(m_notifier.events.size(), 1);
+        QVERIFY2(m_notifier.events.first().contains(QStringLiteral("about.htm")), qPrintable(m_notifier.events.first()));
+    }
+
+    // Hidden folders of killed writes go with the next write; the folder of a write at
+    // work stays, and so does anything else.
+    void leftoversOfKilledWritesGo()
+    {
+        for (const char *name : {".site-0123abcd", ".site-fedcba98", ".site-notmine1"}) {
+            QVERIFY(QDir(m_folder.path()).mkdir(QLatin1String(name)));
+            QFile part(m_folder.filePath(QLatin1String(name) + QStringLiteral("/index.html")));
+            QVERIFY(part.open(QIODevice::WriteOnly));
+        }
+        const QString atWork = m_folder.filePath(QStringLiteral(".site-11112222"));
+        const ScratchEntries::Created held = ScratchEntries::createHeld(
+            m_folder.path(), ScratchEntries::Kind::Folder, [&] { return QDir().mkdir(atWork) ? atWork : QString(); });
+        QVERIFY(held.hold.held());
+
+        QVERIFY(writer().write(QStringLiteral("Проект-1"), m_preview));
+        QCOMPARE(entries(m_folder.path()), (QStringList{".site-11112222", ".site-notmine1", "Проект-1"}));
     }
 
 private:

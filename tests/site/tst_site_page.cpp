@@ -9,7 +9,7 @@ class SitePageTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() { m_document.setDocument(SiteTemplate::prepare(defaultProjectSettings())); }
+    void init() { m_document.setDocument(SiteTemplate::prepare(defaultProjectSettings()).value()); }
 
     // The head's elements by position, as the template holds them.
     void elementPositions()

@@ -43,7 +43,7 @@ private slots:
     void prepareFillsSettingsAndPrefixesPictures()
     {
         const ProjectSettings settings = defaultProjectSettings();
-        const QString html = SiteTemplate::prepare(settings);
+        const QString html = SiteTemplate::prepare(settings).value();
         QVERIFY(html.contains(QStringLiteral("href=\"http://lariton-project.ru/download/lariton.zip\"")));
         QVERIFY(html.contains(QStringLiteral(">Платные опросы </font>")));
         QVERIFY(html.contains(QStringLiteral("href=\"http://partnerki-katalog.ru\"")));
@@ -89,7 +89,7 @@ private slots:
         design.headingColour = QStringLiteral("#000080");
         design.glowStrength = QStringLiteral("12");
         design.glowColour = QStringLiteral("#C00000");
-        const QString page = SiteTemplate::withHeadingStyle(SiteTemplate::prepare(defaultProjectSettings()), design);
+        const QString page = SiteTemplate::withHeadingStyle(SiteTemplate::prepare(defaultProjectSettings()).value(), design);
         QVERIFY(page.contains(QStringLiteral("text-shadow: 0 0 12px #C00000")));
         QVERIFY(page.contains(QStringLiteral("FILTER: Glow(Strength=12, Color=#C00000)")));
         QVERIFY(page.contains(QStringLiteral("FONT-SIZE: 42pt")));

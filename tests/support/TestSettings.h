@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DefaultSettings.h"
+#include "Placeholders.h"
 #include "ProjectSettings.h"
 
 // The settings of a copy without a block.
@@ -10,4 +11,14 @@ inline ProjectSettings defaultProjectSettings()
     registerSettingKeys(s);
     applyDefaultSettings(s);
     return s;
+}
+
+// What a page becomes with the settings filled in, made the plain way, without a limit:
+// the expectation the program's bounded expansion is compared with.
+inline QString expandPlaceholders(const ProjectSettings &settings, const QString &text)
+{
+    QString result = text;
+    for (int i = ProjectSettings::kFirst; i <= ProjectSettings::kLast; ++i)
+        result.replace(QLatin1Char('%') + settings[i].key.toUpper() + QLatin1Char('%'), escapeHtml(settings[i].value));
+    return result;
 }
