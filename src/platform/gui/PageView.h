@@ -7,10 +7,12 @@
 #include <QPoint>
 #include <QWidget>
 
+#include <memory>
+
 class PageBridge;
+class PageProfile;
 class PageWebPage;
 class QWebChannel;
-class QWebEngineProfile;
 class QWebEngineView;
 
 // The page view of a window: shows its HtmlDocument in Qt WebEngine and reports back.
@@ -23,6 +25,7 @@ class QWebEngineView;
 // page shown without loading it again; edits made while a page is on its way reach it
 // once it is there. Markup parsed into the document shows at the next showDocument().
 //
+// All views share one web engine profile (PageProfile), which serves each its document.
 // The page's scripts are switched off; a script of the program in an isolated world
 // reports clicks (element ids) and typed values over a web channel, and takes the edits.
 // Typed values go straight into the document, so it always holds what the participant
@@ -69,7 +72,7 @@ private:
     // Declared first: it goes last, after the engine parts deleted in the destructor.
     HtmlDocument m_document;
     ShownPageEdits m_edits;
-    QWebEngineProfile *m_profile = nullptr;
+    std::shared_ptr<PageProfile> m_profile;
     PageBridge *m_bridge = nullptr;
     QWebChannel *m_channel = nullptr;
     PageWebPage *m_page = nullptr;

@@ -4,8 +4,12 @@
 #include "PageWebPage.h"
 #include "WebEngineTestMain.h"
 
+#include <QPointer>
 #include <QSignalSpy>
+#include <QWebEngineProfile>
 #include <QWebEngineView>
+
+#include <memory>
 
 using namespace PageViewDriver;
 
@@ -385,6 +389,41 @@ private slots:
         QVERIFY(clickElement(web(), "go"));
         QTRY_COMPARE_WITH_TIMEOUT(external.size(), 1, 20000);
         QCOMPARE(clicked.size(), 0);
+    }
+
+    // Views share one profile and its scheme: each still shows its own document, takes
+    // its own edits and reports its own clicks; the profile goes with the last view.
+    void viewsShareOneProfile_eachWithItsOwnPage()
+    {
+        show(true);
+        QPointer<QWebEngineProfile> profile = web()->page()->profile();
+        auto second = std::make_unique<PageView>();
+        second->document().setBodyInnerHtml("<p id=\"top\">Другая</p><a id=\"go\" href=\"http://example.invalid/\">x</a>");
+        second->resize(400, 300);
+        second->show();
+        QSignalSpy secondShown(second.get(), &PageView::documentShown);
+        second->showDocument(true);
+        QVERIFY(secondShown.wait(30000));
+        QCOMPARE(second->webView()->page()->profile(), profile.data());
+
+        QCOMPARE(textOf("top"), QString("Страница"));
+        QCOMPARE(evaluate(second->webView(), "document.getElementById('top').textContent").toString(), QString("Другая"));
+        second->document().elementById("top").setInnerText("Изменена");
+        QTRY_COMPARE_WITH_TIMEOUT(
+            evaluate(second->webView(), "document.getElementById('top').textContent").toString(), QString("Изменена"), 20000);
+        QCOMPARE(textOf("top"), QString("Страница"));
+
+        QSignalSpy firstClicked(view, &PageView::elementClicked);
+        QSignalSpy secondClicked(second.get(), &PageView::elementClicked);
+        QVERIFY(clickElement(second->webView(), "go"));
+        QTRY_COMPARE_WITH_TIMEOUT(secondClicked.size(), 1, 20000);
+        QCOMPARE(firstClicked.size(), 0);
+
+        second.reset();
+        QVERIFY(profile); // the first view still uses it
+        delete view;
+        view = nullptr;
+        QVERIFY(!profile);
     }
 };
 
