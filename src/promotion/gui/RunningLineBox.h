@@ -26,6 +26,9 @@ public:
 
     void showLine(const QString &text);
     const QString &text() const { return m_text; }
+    // Steps the line has moved since the picture it is copied from was drawn; -1 while the
+    // text is laid out and drawn directly.
+    int stepsFromPicture() const { return m_dropped; }
 
 signals:
     void clicked();

@@ -12,9 +12,11 @@ namespace {
 
 // A frameless one-line box starts its text this far in from its left edge.
 constexpr int kTextMargin = 2;
-// Pictures wider than the box by more than this are not kept: a longer text is drawn again
-// from where it has got to once its picture runs out.
-constexpr int kMostExtraWidth = 2048;
+// Drawings are no wider than this; a longer advertisement is drawn again from where it
+// has got to once its drawing runs out.
+constexpr int kMostWidth = 4096;
+// Drawings are made this much wider than needed, so the next text can draw over them.
+constexpr int kWidthStep = 256;
 // Shifts that need more drawings than this are drawn directly instead.
 constexpr int kMostPhases = 16;
 
@@ -58,113 +60,154 @@ bool RunningLinePicture::build(QLineEdit &look, const QString &text)
     const qint64 period = 64 / std::gcd(advance64, qint64(64));
     if (period > kMostPhases)
         return false;
+    const qsizetype blanks = std::find_if(text.cbegin(), text.cend(), [](QChar c) { return c != QLatin1Char(' '); })
+        - text.cbegin();
 
     // The box's own reckoning decides; where it differs from the one here, no picture.
     const QFontMetrics boxMetrics(look.font());
     const QList<int> heights = inkHeights(metrics, boxMetrics.height(), text);
-    for (const qsizetype from : {qsizetype(0), std::min<qsizetype>(period - 1, text.size())}) {
+    for (const qsizetype from : {qsizetype(0), std::min(blanks + 1, text.size())}) {
         if (std::max(boxMetrics.boundingRect(text.mid(from)).height(), boxMetrics.height()) != heights.at(from))
             return false;
     }
 
-    const QSize box = look.size();
     const double advance = double(advance64) / 64.0;
-    const int textWidth = int(std::ceil(kTextMargin + double(text.size() + 1) * advance));
-    m_phaseSize = QSize(std::min(textWidth, kMostExtraWidth) + box.width(), box.height());
-    m_phases = QList<QImage>(period);
+    // The widest drawing: the most blanks in front, the advertisement, a column to spare.
+    const int needed = int(std::ceil(kTextMargin + double(period + text.size() - blanks + 1) * advance));
+    const int width = std::min(kMostWidth, (needed + kWidthStep - 1) / kWidthStep * kWidthStep);
+
     m_look = &look;
     m_text = text;
+    m_leadingBlanks = int(blanks);
     m_inkHeights = heights;
     m_advance64 = advance64;
     m_period = int(period);
     m_periodPixels = int(period * advance64 / 64);
-    m_leadingBlanks = int(std::find_if(text.cbegin(), text.cend(), [](QChar c) { return c != QLatin1Char(' '); })
-                          - text.cbegin());
+    m_phaseSize = QSize(width, look.height());
+    m_phases = QList<QImage>(period);
+    const QStringView advertisement = QStringView(text).mid(blanks);
+    m_leftOverhangs = QBitArray(advertisement.size());
+    m_firstRightOverhang = advertisement.size();
+    for (qsizetype i = 0; i < advertisement.size(); ++i) {
+        m_leftOverhangs.setBit(i, metrics.leftBearing(advertisement[i]) < 0);
+        if (metrics.rightBearing(advertisement[i]) < 0)
+            m_firstRightOverhang = std::min(m_firstRightOverhang, i);
+    }
     return true;
 }
 
-int RunningLinePicture::droppedFor(const QString &text, int boxWidth) const
+const QImage &RunningLinePicture::phase(int phase) const
 {
-    if (m_phases.isEmpty() || text.size() > m_text.size())
-        return -1;
-    const int dropped = int(m_text.size() - text.size());
-    if (QStringView(m_text).mid(dropped) != text)
-        return -1;
-    const int shift = (dropped / m_period) * m_periodPixels;
-    if (shift + boxWidth > m_phaseSize.width())
-        return -1;
-    if (m_inkHeights.at(dropped) != m_inkHeights.at(dropped % m_period))
-        return -1;
-    return marginIsClear(dropped) ? dropped : -1;
-}
-
-const QImage &RunningLinePicture::phase(int dropped) const
-{
-    QImage &picture = m_phases[dropped % m_period];
+    QImage &picture = m_phases[phase];
     if (picture.isNull()) {
-        // Drawn when first needed: a short line that stands still needs few of them.
-        const QSize box = m_look->size();
         const qreal ratio = m_look->devicePixelRatioF();
-        m_look->resize(m_phaseSize);
-        m_look->setText(m_text.mid(dropped % m_period));
-        m_look->setCursorPosition(0);
-        picture = QImage(m_phaseSize * ratio, QImage::Format_RGB32);
-        picture.setDevicePixelRatio(ratio);
+        const QSize pixels = m_phaseSize * ratio;
+        const auto spare = std::find_if(m_spare.begin(), m_spare.end(), [&](const QImage &image) {
+            return image.size() == pixels && image.devicePixelRatio() == ratio;
+        });
+        if (spare != m_spare.end()) {
+            picture = std::move(*spare);
+            m_spare.erase(spare);
+        } else {
+            picture = QImage(pixels, QImage::Format_RGB32);
+            picture.setDevicePixelRatio(ratio);
+        }
         picture.fill(m_look->palette().color(QPalette::Base));
+        const QSize box = m_look->size();
+        m_look->resize(m_phaseSize);
+        m_look->setText(QString(phase, QLatin1Char(' ')) + m_text.mid(m_leadingBlanks));
+        m_look->setCursorPosition(0);
         m_look->render(&picture, QPoint(), QRegion(), QWidget::DrawChildren);
         m_look->resize(box);
     }
     return picture;
 }
 
-bool RunningLinePicture::marginIsClear(int dropped) const
+int RunningLinePicture::droppedFor(const QString &text, int boxWidth) const
 {
-    const int shift = (dropped / m_period) * m_periodPixels;
-    if (shift == 0)
-        return true; // the drawing of exactly this text
-    const QImage &phase = this->phase(dropped);
-    const qreal ratio = phase.devicePixelRatio();
-    const QRgb background = phase.pixel(0, 0);
-    const int from = int(shift * ratio);
-    const int to = int((shift + kTextMargin) * ratio);
-    for (int y = 0; y < phase.height(); ++y) {
-        const auto *line = reinterpret_cast<const QRgb *>(phase.constScanLine(y));
-        if (std::any_of(line + from, line + to, [background](QRgb p) { return p != background; }))
-            return false;
-    }
-    return true;
+    if (!m_look || text.size() > m_text.size())
+        return -1;
+    const int dropped = int(m_text.size() - text.size());
+    if (QStringView(m_text).mid(dropped) != text)
+        return -1;
+    // Blanks in front add no ink: the tail's ink is that of what follows them (and blanks
+    // alone show none, wherever the box would place them).
+    const bool blanksOnly = m_leadingBlanks == m_text.size();
+    if (!blanksOnly && m_inkHeights.at(dropped) != m_inkHeights.at(m_leadingBlanks))
+        return -1;
+    const int at = column(dropped);
+    const bool drawnToTheEnd = m_phaseSize.width() < kMostWidth;
+    if (!drawnToTheEnd && boxWidth - shiftOf(at) > m_phaseSize.width())
+        return -1;
+    return marginIsClear(at) ? dropped : -1;
+}
+
+bool RunningLinePicture::marginIsClear(int column) const
+{
+    if (column >= 0)
+        return true; // nothing has gone: the box's margin shows what the drawing's shows
+    // The first character left must put no ink before its place, and those gone none
+    // beyond theirs: then the margin is blank and the rest is the drawing's.
+    const qsizetype first = -qsizetype(column);
+    const qsizetype length = m_text.size() - m_leadingBlanks;
+    return first <= m_firstRightOverhang && (first >= length || !m_leftOverhangs.testBit(first));
 }
 
 void RunningLinePicture::draw(QPainter &painter, int dropped, const QRect &region) const
 {
-    const QImage &phase = this->phase(dropped);
-    const qreal ratio = phase.devicePixelRatio();
-    const int shift = (dropped / m_period) * m_periodPixels;
-    const QRectF source(QPointF(region.x() + shift, region.y()) * ratio, QSizeF(region.size()) * ratio);
-    painter.drawImage(QRectF(region), phase, source);
+    const int at = column(dropped);
+    const QImage &drawing = phase(phaseOf(at));
+    const qreal ratio = drawing.devicePixelRatio();
+    const int shift = shiftOf(at);
+    // What lies beyond the drawing on either side is background, and so is the margin
+    // once characters have gone on the left.
+    QRect shown(QPoint(shift, 0), m_phaseSize);
+    if (at < 0)
+        shown.setLeft(std::max(shown.left(), kTextMargin));
+    const QRect drawn = region & shown;
+    if (drawn != region)
+        painter.fillRect(region, m_look->palette().color(QPalette::Base));
+    if (drawn.isEmpty())
+        return;
+    const QRectF source(QPointF(drawn.x() - shift, drawn.y()) * ratio, QSizeF(drawn.size()) * ratio);
+    painter.drawImage(QRectF(drawn), drawing, source);
 }
 
 QRect RunningLinePicture::inkRect(int dropped, int boxWidth, int boxHeight) const
 {
     const double advance = double(m_advance64) / 64.0;
-    const qsizetype length = m_text.size() - dropped;
-    const int blanks = std::max(0, m_leadingBlanks - dropped);
-    if (blanks >= length)
+    const int at = column(dropped);
+    const qsizetype length = m_text.size() - m_leadingBlanks;
+    if (length == 0 || at + length <= 0)
         return {};
     // A column to spare on both sides, for glyphs that reach beyond their own.
-    const int left = std::max(0, int(std::floor(kTextMargin + (blanks - 1) * advance)));
-    const int right = std::min(boxWidth, int(std::ceil(kTextMargin + double(length + 1) * advance)));
+    const int left = std::max(0, int(std::floor(kTextMargin + (at - 1) * advance)));
+    const int right = std::min(boxWidth, int(std::ceil(kTextMargin + double(at + length + 1) * advance)));
     return right > left ? QRect(left, 0, right - left, boxHeight) : QRect();
 }
 
 void RunningLinePicture::clear()
 {
-    m_text.clear();
+    // Drawings of the size last used are drawn over by the next text; older sizes go.
+    QList<QImage> kept;
+    for (QImage &drawing : m_phases) {
+        if (!drawing.isNull())
+            kept << std::move(drawing);
+    }
+    for (QImage &drawing : m_spare) {
+        if (!kept.isEmpty() && drawing.size() == kept.first().size() && kept.size() < kMostPhases)
+            kept << std::move(drawing);
+    }
+    m_spare = kept.isEmpty() ? std::move(m_spare) : std::move(kept);
     m_phases.clear();
     m_look = nullptr;
+    m_text.clear();
+    m_leadingBlanks = 0;
     m_inkHeights.clear();
     m_advance64 = 0;
     m_period = 1;
     m_periodPixels = 0;
-    m_leadingBlanks = 0;
+    m_phaseSize = QSize();
+    m_leftOverhangs.clear();
+    m_firstRightOverhang = 0;
 }

@@ -206,14 +206,18 @@ void TestBannerWidgets::lineBoxShowsTheTextFromItsFirstCharacter()
 void TestBannerWidgets::everyStepLooksLikeALineEditShowingIt_data()
 {
     QTest::addColumn<QString>("ad");
-    QTest::newRow("short, Cyrillic") << QStringLiteral("Заработай с Ларитон!");
+    QTest::addColumn<bool>("fromPicture"); // most steps copied from a picture drawn before
+    QTest::newRow("short, Cyrillic") << QStringLiteral("Заработай с Ларитон!") << true;
     QTest::newRow("wide letters and marks at the cells' edges")
-        << QStringLiteral("WWW ЖЖЖ ШШШ ||| ___ @@@ ### MMM ююю ЩЩЩ ... ,,, ;;; \"\"\" ```");
-    QTest::newRow("42 characters") << QString(42, QChar(0x416));
-    QTest::newRow("50 characters") << QStringLiteral("0123456789").repeated(5);
-    QTest::newRow("longer than one picture holds") << QStringLiteral("Бегущая строка WebMoney! ").repeated(14);
-    QTest::newRow("empty") << QString();
-    QTest::newRow("a pair of code units") << QStringLiteral("Смайл \U0001F600 и дальше");
+        << QStringLiteral("WWW ЖЖЖ ШШШ ||| ___ @@@ ### MMM ююю ЩЩЩ ... ,,, ;;; \"\"\" ```") << true;
+    QTest::newRow("42 characters") << QStringLiteral("ЛАРИТОН: ").repeated(4) + QStringLiteral("ЗАРАБО") << true;
+    // Glyphs wider than their columns: leaving on the left they are laid out as they go.
+    QTest::newRow("42 wide letters") << QString(42, QChar(0x416)) << false;
+    QTest::newRow("50 characters") << QStringLiteral("0123456789").repeated(5) << true;
+    QTest::newRow("longer than one picture holds") << QStringLiteral("Бегущая строка WebMoney! ").repeated(14) << true;
+    QTest::newRow("empty") << QString() << true;
+    QTest::newRow("capitals and signs") << QStringLiteral("10000 CD, DVD - ДИСКОВ. ДОСТАВКА ПОЧТОЙ!!") << true;
+    QTest::newRow("a pair of code units") << QStringLiteral("Смайл \U0001F600 и дальше") << false;
 }
 
 // The whole life of a line, step by step: each frame is what a read-only line edit
@@ -221,6 +225,7 @@ void TestBannerWidgets::everyStepLooksLikeALineEditShowingIt_data()
 void TestBannerWidgets::everyStepLooksLikeALineEditShowingIt()
 {
     QFETCH(QString, ad);
+    QFETCH(bool, fromPicture);
     const ProjectSettings settings = defaultProjectSettings();
     const AdList ads{{ad, QStringLiteral("buy.example")}};
     RecordingLinkOpener opener;
@@ -231,9 +236,11 @@ void TestBannerWidgets::everyStepLooksLikeALineEditShowingIt()
     while (banner.runningLine().phase() == RunningLine::Phase::Idle)
         banner.stepRunningLine();
     int frames = 0;
+    int copied = 0;
     do {
         if (!m_line->isVisible())
             break;
+        copied += m_line->stepsFromPicture() > 0 ? 1 : 0;
         reference->setText(m_line->text());
         reference->setCursorPosition(0);
         const QImage shown = shotOf(*m_line);
@@ -244,6 +251,7 @@ void TestBannerWidgets::everyStepLooksLikeALineEditShowingIt()
         banner.stepRunningLine();
     } while (banner.runningLine().phase() != RunningLine::Phase::Idle);
     QVERIFY(frames > 42);
+    QCOMPARE(copied > frames * 9 / 10, fromPicture);
 }
 
 // Scrolling in, the blanks before the text stay as they are: only the text's place is
