@@ -15,7 +15,8 @@ constexpr int kTextMargin = 2;
 // Drawings are no wider than this; a longer advertisement is drawn again from where it
 // has got to once its drawing runs out.
 constexpr int kMostWidth = 4096;
-// Drawings are made this much wider than needed, so the next text can draw over them.
+// Drawings are made this much wider than needed, so that the next text can mostly draw
+// over them.
 constexpr int kWidthStep = 256;
 // Shifts that need more drawings than this are drawn directly instead.
 constexpr int kMostPhases = 16;
@@ -84,7 +85,16 @@ bool RunningLinePicture::build(QLineEdit &look, const QString &text)
     m_period = int(period);
     m_periodPixels = int(period * advance64 / 64);
     m_phaseSize = QSize(width, look.height());
-    m_phases = QList<QImage>(period);
+    m_drawn = QBitArray(int(period));
+    // One image holds the drawings one under the other; it only grows, so the next text
+    // draws over this one's.
+    const qreal ratio = look.devicePixelRatioF();
+    const QSize pixels = QSize(width, look.height() * int(kMostPhases)) * ratio;
+    if (m_drawings.width() < pixels.width() || m_drawings.height() < pixels.height()
+        || m_drawings.devicePixelRatio() != ratio) {
+        m_drawings = QImage(pixels.expandedTo(m_drawings.size()), QImage::Format_RGB32);
+        m_drawings.setDevicePixelRatio(ratio);
+    }
     const QStringView advertisement = QStringView(text).mid(blanks);
     m_leftOverhangs = QBitArray(advertisement.size());
     m_firstRightOverhang = advertisement.size();
@@ -96,31 +106,23 @@ bool RunningLinePicture::build(QLineEdit &look, const QString &text)
     return true;
 }
 
-const QImage &RunningLinePicture::phase(int phase) const
+int RunningLinePicture::phase(int phase) const
 {
-    QImage &picture = m_phases[phase];
-    if (picture.isNull()) {
-        const qreal ratio = m_look->devicePixelRatioF();
-        const QSize pixels = m_phaseSize * ratio;
-        const auto spare = std::find_if(m_spare.begin(), m_spare.end(), [&](const QImage &image) {
-            return image.size() == pixels && image.devicePixelRatio() == ratio;
-        });
-        if (spare != m_spare.end()) {
-            picture = std::move(*spare);
-            m_spare.erase(spare);
-        } else {
-            picture = QImage(pixels, QImage::Format_RGB32);
-            picture.setDevicePixelRatio(ratio);
-        }
-        picture.fill(m_look->palette().color(QPalette::Base));
+    const int top = phase * m_phaseSize.height();
+    if (!m_drawn.testBit(phase)) {
+        // Drawn when first needed, over what an earlier text left in the same place.
         const QSize box = m_look->size();
         m_look->resize(m_phaseSize);
         m_look->setText(QString(phase, QLatin1Char(' ')) + m_text.mid(m_leadingBlanks));
         m_look->setCursorPosition(0);
-        m_look->render(&picture, QPoint(), QRegion(), QWidget::DrawChildren);
+        QPainter painter(&m_drawings);
+        painter.fillRect(QRect(QPoint(0, top), m_phaseSize), m_look->palette().color(QPalette::Base));
+        m_look->render(&painter, QPoint(0, top), QRegion(), QWidget::DrawChildren);
+        painter.end();
         m_look->resize(box);
+        m_drawn.setBit(phase);
     }
-    return picture;
+    return top;
 }
 
 int RunningLinePicture::droppedFor(const QString &text, int boxWidth) const
@@ -156,8 +158,8 @@ bool RunningLinePicture::marginIsClear(int column) const
 void RunningLinePicture::draw(QPainter &painter, int dropped, const QRect &region) const
 {
     const int at = column(dropped);
-    const QImage &drawing = phase(phaseOf(at));
-    const qreal ratio = drawing.devicePixelRatio();
+    const int top = phase(phaseOf(at));
+    const qreal ratio = m_drawings.devicePixelRatio();
     const int shift = shiftOf(at);
     // What lies beyond the drawing on either side is background, and so is the margin
     // once characters have gone on the left.
@@ -169,8 +171,8 @@ void RunningLinePicture::draw(QPainter &painter, int dropped, const QRect &regio
         painter.fillRect(region, m_look->palette().color(QPalette::Base));
     if (drawn.isEmpty())
         return;
-    const QRectF source(QPointF(drawn.x() - shift, drawn.y()) * ratio, QSizeF(drawn.size()) * ratio);
-    painter.drawImage(QRectF(drawn), drawing, source);
+    const QRectF source(QPointF(drawn.x() - shift, drawn.y() + top) * ratio, QSizeF(drawn.size()) * ratio);
+    painter.drawImage(QRectF(drawn), m_drawings, source);
 }
 
 QRect RunningLinePicture::inkRect(int dropped, int boxWidth, int boxHeight) const
@@ -188,18 +190,7 @@ QRect RunningLinePicture::inkRect(int dropped, int boxWidth, int boxHeight) cons
 
 void RunningLinePicture::clear()
 {
-    // Drawings of the size last used are drawn over by the next text; older sizes go.
-    QList<QImage> kept;
-    for (QImage &drawing : m_phases) {
-        if (!drawing.isNull())
-            kept << std::move(drawing);
-    }
-    for (QImage &drawing : m_spare) {
-        if (!kept.isEmpty() && drawing.size() == kept.first().size() && kept.size() < kMostPhases)
-            kept << std::move(drawing);
-    }
-    m_spare = kept.isEmpty() ? std::move(m_spare) : std::move(kept);
-    m_phases.clear();
+    m_drawn.clear();
     m_look = nullptr;
     m_text.clear();
     m_leadingBlanks = 0;

@@ -60,8 +60,9 @@ private:
     int phaseOf(int column) const { return ((column % m_period) + m_period) % m_period; }
     // Whole pixels the drawing of phaseOf(column) moves right to show the advertisement there.
     int shiftOf(int column) const { return (column - phaseOf(column)) / m_period * m_periodPixels; }
-    // The drawing of the advertisement behind `phase` blanks, made when first needed.
-    const QImage &phase(int phase) const;
+    // Where in m_drawings the drawing of the advertisement behind `phase` blanks begins
+    // (its top), drawn when first needed.
+    int phase(int phase) const;
     // Whether the box's margin is blank with the advertisement at `column`, as the
     // picture draws it once characters have gone on the left.
     bool marginIsClear(int column) const;
@@ -76,6 +77,6 @@ private:
     QSize m_phaseSize;
     QBitArray m_leftOverhangs;          // [i]: the advertisement's character i inks before its place
     qsizetype m_firstRightOverhang = 0; // the first character inking beyond its place
-    mutable QList<QImage> m_phases; // [k]: the advertisement behind k blanks, once drawn
-    mutable QList<QImage> m_spare;  // drawings of an earlier text, to be drawn over
+    mutable QImage m_drawings; // [k]: the advertisement behind k blanks, one under the other
+    mutable QBitArray m_drawn; // [k]: drawn for this text
 };
