@@ -13,7 +13,7 @@ CurrentPageFile::CurrentPageFile(QString path, UserNotifier &notifier)
 
 void CurrentPageFile::write(const QString &pageText)
 {
-    const TextWriteResult result = writeTextFile(m_path, pageText);
+    const TextWriteResult result = writeRecordTextFile(m_path, pageText);
     if (result.ok || m_failureReported)
         return;
     m_failureReported = true;
