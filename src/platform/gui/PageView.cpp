@@ -126,7 +126,7 @@ PageView::PageView(QWidget *parent)
     // The view shows its document from the start, and the web engine warms up meanwhile,
     // unless its owner asks for a document first (then that load is the first).
     QTimer::singleShot(0, this, [this] {
-        if (m_loadNumber == 0)
+        if (m_loadNumber == 0 && !m_loadWhenShown)
             showDocument(false);
     });
 }
@@ -144,11 +144,26 @@ void PageView::showDocument(bool routeClicks)
 {
     m_bridge->setRouting(routeClicks);
     m_recovered = false;
+    // A view hidden on purpose (a help page under its tab) loads once it is shown: until
+    // then the web engine starts nothing for it.
+    if (isHidden()) {
+        m_loadWhenShown = true;
+        return;
+    }
     // A load interrupted by another can leave the view without an end to either.
     if (m_loading)
         m_pending = true;
     else
         load();
+}
+
+void PageView::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (m_loadWhenShown) {
+        m_loadWhenShown = false;
+        showDocument(routesClicks());
+    }
 }
 
 bool PageView::routesClicks() const

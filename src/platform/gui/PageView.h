@@ -43,6 +43,7 @@ public:
     HtmlDocument &document() { return m_document; }
     const HtmlDocument &document() const { return m_document; }
 
+    // A view hidden on purpose (hide()) loads its document when it is shown.
     void showDocument(bool routeClicks) override;
     bool routesClicks() const;
     // The document last handed over is loaded and its clicks and values are reported.
@@ -57,6 +58,9 @@ signals:
     void elementClicked(const QString &id);
     void externalLinkRequested(const QUrl &url);
     void documentShown();
+
+protected:
+    void showEvent(QShowEvent *event) override;
 
 private:
     bool isCurrent(quint64 page) const { return page == m_loadNumber && !m_pending; }
@@ -86,4 +90,5 @@ private:
     bool m_scriptReady = false;
     bool m_recovered = false;
     bool m_takingTypedValue = false;
+    bool m_loadWhenShown = false; // asked to show while hidden
 };

@@ -391,6 +391,26 @@ private slots:
         QCOMPARE(clicked.size(), 0);
     }
 
+    // A view hidden on purpose starts no load until it is shown, then shows its document.
+    void hiddenView_loadsWhenShown()
+    {
+        PageView hidden;
+        hidden.document().setBodyInnerHtml("<p id=\"top\">Помощь</p>");
+        hidden.resize(400, 300);
+        QVERIFY(hidden.isHidden());
+        QSignalSpy shown(&hidden, &PageView::documentShown);
+        hidden.showDocument(true);
+        QTest::qWait(200); // the view's own first showing would have come by now
+        QVERIFY(hidden.webView()->url().isEmpty());
+        QVERIFY(!hidden.isDocumentShown());
+
+        hidden.show();
+        QVERIFY(shown.wait(30000));
+        QCOMPARE(shown.size(), 1);
+        QVERIFY(hidden.routesClicks());
+        QCOMPARE(evaluate(hidden.webView(), "document.getElementById('top').textContent").toString(), QString("Помощь"));
+    }
+
     // Views share one profile and its scheme: each still shows its own document, takes
     // its own edits and reports its own clicks; the profile goes with the last view.
     void viewsShareOneProfile_eachWithItsOwnPage()
