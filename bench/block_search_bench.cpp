@@ -56,9 +56,7 @@ bool makePaddedCopy(const QString &program, const QString &path, qint64 megabyte
             return false;
     }
     file.close();
-    SettingsTables tables;
-    tables.MyLinkNew = defaultProjectSettings();
-    if (!file.open(QIODevice::ReadWrite) || !writeConfigBlock(tables, file).ok)
+    if (!file.open(QIODevice::ReadWrite) || !writeSettingsBlock(file, defaultProjectSettings()).ok)
         return false;
     return true;
 }
@@ -113,11 +111,9 @@ Figures measure(const QString &path)
         while (settle.elapsed() < 100)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
         CountingSplash progress(splash);
-        SettingsTables tables;
-        registerSettingKeys(tables.MyLink);
         QElapsedTimer t;
         t.start();
-        f.found = loadProjectSettings(tables, path, progress).blockFound;
+        f.found = loadProjectSettings(path, progress).blockFound;
         f.search = std::min(f.search, static_cast<double>(t.nsecsElapsed()) / 1e6);
         f.values = progress.values;
         f.last = progress.last;
@@ -126,9 +122,7 @@ Figures measure(const QString &path)
         delete splash.window();
     }
     f.alone = bestOf(kRuns, [&] {
-        SettingsTables tables;
-        registerSettingKeys(tables.MyLink);
-        readConfigBlock(tables, path);
+        readSettingsBlock(path);
     });
     f.grep = bestOf(kRuns, [&] {
         QProcess p;

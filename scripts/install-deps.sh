@@ -9,7 +9,9 @@ packages=(
   libqt6webenginecore6-bin
   libxml2-dev libxcb1-dev
   xvfb xauth
-  fonts-dejavu-core
+  # Faces metric-compatible with Arial and Times, and a Verdana-like sans: the preview
+  # shows the site's text in the faces browsers use.
+  fonts-dejavu-core fonts-liberation
   locales
 )
 

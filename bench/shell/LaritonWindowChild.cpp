@@ -60,7 +60,7 @@ int main(int argc, char **argv)
     Silent silent;
     ProgramData data;
     TimedSplash splash;
-    MainWindow mainWindow(data, silent, silent, ResourceStore::load, folder.filePath(QStringLiteral("cur.htm")));
+    MainWindow mainWindow(data, silent, silent, ResourceStore::load, WorkingFolder(folder.path()));
 
     bool started = false;
     BenchChild::ClickLoop loop([&mainWindow] { mainWindow.sectionButton(3)->click(); });

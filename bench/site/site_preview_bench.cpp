@@ -155,11 +155,13 @@ int main(int argc, char **argv)
 
     QTemporaryDir folder;
     ProgramData data;
-    data.tables.MyLink = defaultProjectSettings();
+    data.settings = defaultProjectSettings();
     RecordingLinkOpener opener;
     RecordingNotifier notifier;
-    MainWindow mainWindow(data, opener, notifier, ResourceStore::load, folder.filePath(QStringLiteral("cur.htm")));
-    SiteConstructorOnDemand site([&] { return new SiteWindow(data.tables.MyLink, notifier, folder.path()); }, &mainWindow);
+    MainWindow mainWindow(data, opener, notifier, ResourceStore::load, WorkingFolder(folder.path()));
+    SiteConstructorOnDemand site(
+        [&] { return new SiteWindow(data.settings, notifier, mainWindow.currentPageFile(), WorkingFolder(folder.path())); },
+        &mainWindow);
     mainWindow.setSiteConstructor(&site);
     mainWindow.show();
     if (!QTest::qWaitForWindowExposed(&mainWindow))

@@ -15,6 +15,12 @@ void MessageLogNotifier::showMessage(const QString &text)
     append(line);
 }
 
+bool MessageLogNotifier::askYesNo(const QString &question)
+{
+    showMessage(question + QStringLiteral(" [Да]"));
+    return true;
+}
+
 void MessageLogNotifier::beep()
 {
     append(QStringLiteral("<beep>"));

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "UserNotifier.h"
+#include "UserDialogs.h"
 
 #include <QString>
 
@@ -8,13 +8,16 @@
 // beep as the line "<beep>". For tests that run the real program without anyone to
 // press OK: the program uses it when the environment variable LARITON_MESSAGE_LOG
 // names a file (see Program.cpp). Lines are appended, so one file can follow several runs.
-class MessageLogNotifier final : public UserNotifier {
+// A question is written as its line followed by " [Да]" and answered "Да", so an
+// unattended run goes on as the participant asked it to.
+class MessageLogNotifier final : public UserDialogs {
 public:
     static constexpr char kEnvironmentVariable[] = "LARITON_MESSAGE_LOG";
 
     explicit MessageLogNotifier(const QString &path);
     void showMessage(const QString &text) override;
     void beep() override;
+    bool askYesNo(const QString &question) override;
 
 private:
     void append(const QString &line);

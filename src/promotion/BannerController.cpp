@@ -20,9 +20,9 @@ BannerController::BannerController(BannerView &view, const AdList &ads,
     m_lineTimer.start();
 }
 
-void BannerController::start(int x)
+void BannerController::startRotation(int firstPicture)
 {
-    m_pictures.picture = (x >= 0 && x < PictureRotation::kPictureCount) ? x : 0;
+    m_pictures.picture = (firstPicture >= 0 && firstPicture < PictureRotation::kPictureCount) ? firstPicture : 0;
     m_pictures.rotating = true;
     m_view.showPicture(m_pictures.picture);
 }

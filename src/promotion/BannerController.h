@@ -30,9 +30,9 @@ public:
     BannerController(BannerView &view, const AdList &ads, const ProjectSettings &settings,
                      LinkOpener &opener, QObject *parent = nullptr);
 
-    // Start-up: switches the rotation on and shows picture `x`; a value outside 0 to 2
+    // Start-up: switches the rotation on and shows `firstPicture`; a value outside 0 to 2
     // starts with picture 0.
-    void start(int x);
+    void startRotation(int firstPicture);
 
     int picture() const { return m_pictures.picture; }
     bool isRotating() const { return m_pictures.rotating; }

@@ -38,7 +38,7 @@ std::optional<QString> LetterGenerator::builtInTemplate()
     return ResourceStore::loadText(QStringLiteral("EMAIL.TXT"));
 }
 
-LetterGenerator::LetterGenerator(LinkOpener &opener, UserNotifier &notifier, QString folder,
+LetterGenerator::LetterGenerator(LinkOpener &opener, UserNotifier &notifier, WorkingFolder folder,
                                  TemplateSource loadTemplate)
     : m_opener(&opener)
     , m_notifier(&notifier)
@@ -49,7 +49,7 @@ LetterGenerator::LetterGenerator(LinkOpener &opener, UserNotifier &notifier, QSt
 
 QString LetterGenerator::letterPath() const
 {
-    return m_folder + QLatin1Char('/') + kFileName;
+    return m_folder.filePath(kFileName);
 }
 
 bool LetterGenerator::generate(const LetterFields &fields,
@@ -61,6 +61,10 @@ bool LetterGenerator::generate(const LetterFields &fields,
         return false;
     }
 
+    if (const QString problem = m_folder.make(); !problem.isEmpty()) {
+        m_notifier->showMessage(problem + QStringLiteral("\nПисьмо не записано."));
+        return false;
+    }
     const QString path = letterPath();
     const TextWriteResult written = writeTextFile(path, fillLetter(*letterTemplate, fields));
     if (!written.ok) {
@@ -68,8 +72,9 @@ bool LetterGenerator::generate(const LetterFields &fields,
         // again once the folder can be written.
         m_notifier->showMessage(
             QStringLiteral("Не удалось записать письмо в файл «%1»: %2.\n"
-                           "Проверьте, можно ли записывать в папку программы, и попробуйте ещё раз.")
-                .arg(QDir::toNativeSeparators(path), withoutFinalStop(written.error)));
+                           "Проверьте, можно ли записывать в папку «%3», и попробуйте ещё раз.")
+                .arg(QDir::toNativeSeparators(path), withoutFinalStop(written.error),
+                     QDir::toNativeSeparators(m_folder.path())));
         return false;
     }
 

@@ -3,14 +3,15 @@
 #include "LetterTemplate.h"
 #include "LinkOpener.h"
 #include "UserNotifier.h"
+#include "WorkingFolder.h"
 
 #include <QString>
 
 #include <functional>
 #include <optional>
 
-// Writes the filled invitation letter to "email.txt" in the program's folder, opens
-// it and tells the participant. Cheap to copy; the opener and the notifier must
+// Writes the filled invitation letter to "email.txt" in the working folder (made when
+// missing), opens it and tells the participant. Cheap to copy; the opener and the notifier must
 // outlive every copy.
 class LetterGenerator final {
 public:
@@ -22,7 +23,7 @@ public:
     // The template compiled into the program ("EMAIL.TXT").
     static std::optional<QString> builtInTemplate();
 
-    LetterGenerator(LinkOpener &opener, UserNotifier &notifier, QString folder,
+    LetterGenerator(LinkOpener &opener, UserNotifier &notifier, WorkingFolder folder,
                     TemplateSource loadTemplate = &LetterGenerator::builtInTemplate);
 
     QString letterPath() const;
@@ -35,6 +36,6 @@ public:
 private:
     LinkOpener *m_opener;
     UserNotifier *m_notifier;
-    QString m_folder;
+    WorkingFolder m_folder;
     TemplateSource m_loadTemplate;
 };

@@ -7,11 +7,12 @@
 #include <QDir>
 #include <QFileInfo>
 
-CopyResult writeConfiguredCopy(SettingsTables &tables, const QString &sourcePath, const QString &outputPath)
+CopyResult writeConfiguredCopy(const ProjectSettings &settings, const QString &sourcePath,
+                               const QString &outputPath)
 {
     CopyResult result;
     // Refused before a byte is copied: a setting the block cannot hold.
-    if (const auto problem = findUnstorableSetting(tables.MyLinkNew)) {
+    if (const auto problem = findUnstorableSetting(settings)) {
         result.error = *problem;
         return result;
     }
@@ -22,8 +23,8 @@ CopyResult writeConfiguredCopy(SettingsTables &tables, const QString &sourcePath
                            .arg(QDir::toNativeSeparators(outputPath));
         return result;
     }
-    const FileCopyResult copy = copyFileAtomically(sourcePath, outputPath, [&tables](QFile &file) {
-        const WriteBlockResult written = writeConfigBlock(tables, file);
+    const FileCopyResult copy = copyFileAtomically(sourcePath, outputPath, [&settings](QFile &file) {
+        const WriteBlockResult written = writeSettingsBlock(file, settings);
         return written.ok ? QString() : written.error;
     });
     result.ok = copy.ok;

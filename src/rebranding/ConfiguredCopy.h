@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SettingsTables.h"
+#include "ProjectSettings.h"
 
 struct CopyResult {
     bool ok = false;
@@ -8,7 +8,8 @@ struct CopyResult {
 };
 
 // Writes `outputPath`: a copy of the executable at `sourcePath` whose block carries
-// MyLinkNew, with the source's permissions. The output is replaced atomically, so a
+// `settings`, with the source's permissions. The output is replaced atomically, so a
 // failure leaves no partial file and keeps whatever was there before. The output may
 // not be the source itself.
-CopyResult writeConfiguredCopy(SettingsTables &tables, const QString &sourcePath, const QString &outputPath);
+CopyResult writeConfiguredCopy(const ProjectSettings &settings, const QString &sourcePath,
+                               const QString &outputPath);

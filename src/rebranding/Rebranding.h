@@ -2,8 +2,8 @@
 
 #include "HtmlDocument.h"
 #include "ProcessControl.h"
+#include "ProjectSettings.h"
 #include "RebrandingFiles.h"
-#include "SettingsTables.h"
 #include "UserNotifier.h"
 #include "WizardPageHooks.h"
 
@@ -11,15 +11,19 @@
 // makes the rebranded program.
 class Rebranding final : public WizardPageHooks {
 public:
-    Rebranding(SettingsTables &tables, RebrandingFiles files, ProcessControl &process, UserNotifier &notifier);
+    // `current` is the program's settings, filled by start-up and read at every use.
+    Rebranding(const ProjectSettings &current, RebrandingFiles files, ProcessControl &process,
+               UserNotifier &notifier);
     Rebranding(const Rebranding &) = delete;
     Rebranding &operator=(const Rebranding &) = delete;
 
     void fillWizardFields(HtmlDocument &page) override;
-    // The warning, then the page's fields into MyLinkNew, then the new copy and the
+    // The warning, then the new settings from the page's fields, then the new copy and the
     // hand-over, which ends the process. Returns only when the program goes on (the
-    // participant has been told why). A click that arrives while a rebranding is under
-    // way, such as one queued behind the warning, does nothing.
+    // participant has been told why). What can be known to stop the new copy (a value
+    // that cannot be stored, a working folder that takes no files) is said instead of
+    // the warning, so no failure follows the promise of a restart. A click that arrives
+    // while a rebranding is under way, such as one queued behind the warning, does nothing.
     void startRebranding(const HtmlDocument &page) override;
 
     bool underWay() const { return m_underWay; }
@@ -27,7 +31,9 @@ public:
     static const QString kWarning;
 
 private:
-    SettingsTables &m_tables;
+    QString whyNotStart(const HtmlDocument &page) const;
+
+    const ProjectSettings &m_current;
     const RebrandingFiles m_files;
     ProcessControl &m_process;
     UserNotifier &m_notifier;

@@ -1,6 +1,7 @@
 #include "RebrandingFiles.h"
 
 #include "ExecutableFile.h"
+#include "WorkingFolderChoice.h"
 
 #include <QDir>
 
@@ -8,10 +9,28 @@ RebrandingFiles RebrandingFiles::around(const QString &folder, const QString &ba
 {
     const QString mainName = baseName.startsWith(QLatin1Char('_')) ? baseName.mid(1) : baseName;
     const QDir dir(folder);
-    return {dir.filePath(mainName + suffix), dir.filePath(QLatin1Char('_') + mainName + suffix)};
+    return {folder, dir.filePath(mainName + suffix), dir.filePath(QLatin1Char('_') + mainName + suffix), {}};
 }
 
 RebrandingFiles RebrandingFiles::ofRunningProgram()
 {
     return around(ExecutableFile::folder(), ExecutableFile::baseName(), ExecutableFile::suffix());
+}
+
+RebrandingFiles RebrandingFiles::inWorkingFolder(const QString &workingFolder, const QString &installedProgram)
+{
+    // Without a folder there is no file either: never a name relative to wherever the
+    // program happens to be started.
+    if (workingFolder.isEmpty())
+        return {{}, {}, {}, installedProgram};
+    RebrandingFiles files = around(workingFolder, QStringLiteral("lariton"), {});
+    files.installedProgram = installedProgram;
+    return files;
+}
+
+RebrandingFiles RebrandingFiles::ofRunningProgram(const WorkingFolderChoice &working)
+{
+    if (working.besideProgram || ExecutableFile::baseName().startsWith(QLatin1Char('_')))
+        return ofRunningProgram();
+    return inWorkingFolder(working.folder.path(), ExecutableFile::path());
 }

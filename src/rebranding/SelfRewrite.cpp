@@ -2,10 +2,14 @@
 
 #include "ConfiguredCopy.h"
 #include "FileCopy.h"
+#include "RegularFile.h"
 #include "SettingsValidation.h"
+#include "WorkingFolder.h"
+#include "WorkingFolderChoice.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 
 namespace {
 
@@ -22,18 +26,58 @@ void letPendingEventsRun()
         QCoreApplication::processEvents();
 }
 
+// The program from elsewhere: the new main file written beside nothing that runs, then
+// the program started again from where it is installed, never from the working folder
+// (a home folder may be mounted without the right to run programs).
+bool writeMainFileAndRestart(const ProjectSettings &newSettings, const RebrandingFiles &files, ProcessControl &process,
+                             UserNotifier &notifier)
+{
+    const CopyResult copy = writeConfiguredCopy(newSettings, files.installedProgram, files.mainFile);
+    if (!copy.ok) {
+        notifier.showMessage(QStringLiteral("Не удалось записать новую программу.\n") + copy.error +
+                             QLatin1Char('\n') + kUnchanged);
+        return false;
+    }
+    letPendingEventsRun();
+    if (const QString reason = process.startDetached(files.installedProgram, {QStringLiteral("CVT")});
+        !reason.isEmpty()) {
+        notifier.showMessage(QStringLiteral("Новая программа записана в %1, но запустить программу снова не удалось: "
+                                            "%2\nЗакройте программу и запустите её снова.")
+                                 .arg(shown(files.mainFile), reason));
+        return false;
+    }
+    process.endNow();
+    return true;
+}
+
 } // namespace
 
-bool writeRebrandedCopy(SettingsTables &tables, const RebrandingFiles &files, ProcessControl &process,
+QString whyRebrandingCannotWrite(const RebrandingFiles &files)
+{
+    const WorkingFolder folder(files.folder);
+    if (const QString problem = folder.make(); !problem.isEmpty())
+        return problem;
+    if (!canCreateFilesIn(files.folder))
+        return QStringLiteral("В папку %1 нельзя записывать файлы: нет прав на запись.").arg(shown(files.folder));
+    // What is written first: the new main file, or the temporary copy that replaces it.
+    const QString written = files.rewritesRunningProgram() ? files.temporaryCopy : files.mainFile;
+    if (const QString reason = whyNotReplaceableByFile(written); !reason.isEmpty())
+        return QStringLiteral("Не удалось записать %1: %2.").arg(shown(written), reason);
+    return {};
+}
+
+bool writeRebrandedCopy(const ProjectSettings &newSettings, const RebrandingFiles &files, ProcessControl &process,
                         UserNotifier &notifier)
 {
-    if (const auto problem = findUnstorableSetting(tables.MyLinkNew)) {
+    if (const auto problem = findUnstorableSetting(newSettings)) {
         notifier.showMessage(*problem + QStringLiteral("\nНичего не записано. ") + kUnchanged);
         return false;
     }
+    if (!files.rewritesRunningProgram())
+        return writeMainFileAndRestart(newSettings, files, process, notifier);
     // Every file of the program is opened and closed within one handler, so none is
     // open here. The copy replaces a temporary copy left from an earlier attempt.
-    const CopyResult copy = writeConfiguredCopy(tables, files.mainFile, files.temporaryCopy);
+    const CopyResult copy = writeConfiguredCopy(newSettings, files.mainFile, files.temporaryCopy);
     if (!copy.ok) {
         notifier.showMessage(QStringLiteral("Не удалось подготовить временную копию программы.\n") + copy.error +
                              QLatin1Char('\n') + kUnchanged);
@@ -78,8 +122,16 @@ void finishTempCopy(const RebrandingFiles &files, ProcessControl &process, UserN
     process.endNow();
 }
 
+QString newProjectMessage(const RebrandingFiles &files)
+{
+    const QString done = QStringLiteral("Новый проект создан!");
+    if (files.rewritesRunningProgram() || !QFileInfo(files.mainFile).isFile())
+        return done;
+    return done + QStringLiteral("\nПрограмма с Вашими ссылками, которую можно раздавать: %1").arg(shown(files.mainFile));
+}
+
 bool finishRebrandedFirstStart(const RebrandingFiles &files, ProcessControl &process, UserNotifier &notifier,
-                               const DeletionPatience &patience)
+                               LinkOpener &opener, const DeletionPatience &patience)
 {
     if (!deleteCounterpart(files.temporaryCopy, patience)) {
         notifier.showMessage(QStringLiteral("Не удалось удалить временную копию программы %1.\n"
@@ -89,6 +141,8 @@ bool finishRebrandedFirstStart(const RebrandingFiles &files, ProcessControl &pro
         process.endNow();
         return false;
     }
-    notifier.showMessage(QStringLiteral("Новый проект создан!"));
+    notifier.showMessage(newProjectMessage(files));
+    if (!files.rewritesRunningProgram() && QFileInfo(files.mainFile).isFile())
+        opener.shellOpen(files.folder);
     return true;
 }

@@ -1,9 +1,10 @@
 #pragma once
 
 #include "CounterpartDeletion.h"
+#include "LinkOpener.h"
 #include "ProcessControl.h"
+#include "ProjectSettings.h"
 #include "RebrandingFiles.h"
-#include "SettingsTables.h"
 #include "UserNotifier.h"
 
 // The rebranding hands over through three processes, each learning its role from its
@@ -15,12 +16,22 @@
 // block, the main file with the new block, or (between 2's delete and copy) only the
 // temporary copy, whose start completes the rebranding.
 
-// Process 1, once MyLinkNew holds the new settings. Hands over and ends the process.
+// A program that runs from elsewhere (the installed program) has one process less: it
+// writes the new main file into the working folder, starts itself again with "CVT" and
+// ends; the program it started tells where the new file is.
+
+// Why the new program cannot be written, as far as can be told before the participant
+// is promised a restart: the working folder cannot be made or takes no new files, or
+// something other than a file stands where the new one goes. Empty when nothing does.
+QString whyRebrandingCannotWrite(const RebrandingFiles &files);
+
+// Process 1: writes the temporary copy carrying `newSettings`, hands over and ends the process.
+// (A program from elsewhere writes the new main file instead and starts itself again.)
 // Returns false when the program goes on unchanged, after the participant was told
 // why: a setting that cannot be stored (nothing is written), or a temporary copy that
 // could not be written or started (it is removed, the main file is untouched). Only a
 // test's process control lets it return true, after the hand-over.
-bool writeRebrandedCopy(SettingsTables &tables, const RebrandingFiles &files, ProcessControl &process,
+bool writeRebrandedCopy(const ProjectSettings &newSettings, const RebrandingFiles &files, ProcessControl &process,
                         UserNotifier &notifier);
 
 // Process 2. Always ends the process: after starting the rebranded program, or after
@@ -30,6 +41,11 @@ void finishTempCopy(const RebrandingFiles &files, ProcessControl &process, UserN
 
 // Process 3, started with "CVT": removes the temporary copy and shows "Новый проект
 // создан!". Returns true when start-up goes on; when the temporary copy would not go,
-// tells the participant which file, ends the process and returns false.
+// tells the participant which file, ends the process and returns false. A program
+// from elsewhere adds the path of the new file to the message and has `opener` open
+// the working folder, so the participant sees the file to hand on.
 bool finishRebrandedFirstStart(const RebrandingFiles &files, ProcessControl &process, UserNotifier &notifier,
-                               const DeletionPatience &patience = {});
+                               LinkOpener &opener, const DeletionPatience &patience = {});
+
+// The message of the rebranded program's first start.
+QString newProjectMessage(const RebrandingFiles &files);

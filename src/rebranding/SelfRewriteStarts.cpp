@@ -1,8 +1,8 @@
 #include "SelfRewriteStarts.h"
 
 SelfRewriteStarts::SelfRewriteStarts(RebrandingFiles files, ProcessControl &process, UserNotifier &notifier,
-                                     DeletionPatience patience)
-    : m_files(std::move(files)), m_process(process), m_notifier(notifier), m_patience(patience)
+                                     LinkOpener &opener, DeletionPatience patience)
+    : m_files(std::move(files)), m_process(process), m_notifier(notifier), m_opener(opener), m_patience(patience)
 {
 }
 
@@ -13,5 +13,5 @@ void SelfRewriteStarts::finishTempCopy()
 
 void SelfRewriteStarts::completeFirstStart()
 {
-    finishRebrandedFirstStart(m_files, m_process, m_notifier, m_patience);
+    finishRebrandedFirstStart(m_files, m_process, m_notifier, m_opener, m_patience);
 }

@@ -7,7 +7,8 @@
 // of the running program.
 class SelfRewriteStarts final : public RebrandingStarts {
 public:
-    SelfRewriteStarts(RebrandingFiles files, ProcessControl &process, UserNotifier &notifier,
+    // `opener` shows the working folder after a rebranding of a program from elsewhere.
+    SelfRewriteStarts(RebrandingFiles files, ProcessControl &process, UserNotifier &notifier, LinkOpener &opener,
                       DeletionPatience patience = {});
 
     void finishTempCopy() override;
@@ -17,5 +18,6 @@ private:
     const RebrandingFiles m_files;
     ProcessControl &m_process;
     UserNotifier &m_notifier;
+    LinkOpener &m_opener;
     const DeletionPatience m_patience;
 };

@@ -1,28 +1,29 @@
 #include "WizardFields.h"
 
-void fillWizardFields(const ProjectSettings &MyLink, HtmlDocument &page)
+void fillWizardFields(const ProjectSettings &current, HtmlDocument &page)
 {
     for (HtmlElement &element : page.all()) {
         const QString id = element.id();
         if (id.isEmpty())
             continue;
         for (int i = ProjectSettings::kFirst; i <= ProjectSettings::kLast; ++i) {
-            if (id == MyLink[i].key)
-                element.setValue(MyLink[i].value);
+            if (id == current[i].key)
+                element.setValue(current[i].value);
         }
     }
 }
 
-void readWizardFields(SettingsTables &tables, const HtmlDocument &page)
+ProjectSettings readWizardFields(const ProjectSettings &current, const HtmlDocument &page)
 {
-    tables.MyLinkNew = tables.MyLink;
+    ProjectSettings typed = current;
     for (const HtmlElement &element : page.all()) {
         const QString id = element.id();
         if (id.isEmpty())
             continue;
         for (int i = ProjectSettings::kFirst; i <= ProjectSettings::kLast; ++i) {
-            if (id == tables.MyLinkNew[i].key)
-                tables.MyLinkNew[i].value = element.value();
+            if (id == typed[i].key)
+                typed[i].value = element.value();
         }
     }
+    return typed;
 }

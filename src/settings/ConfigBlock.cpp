@@ -1,6 +1,8 @@
 #include "ConfigBlock.h"
 
 #include "Cp1251.h"
+#include "ScrambleKeys.h"
+#include "Scrambler.h"
 
 #include <algorithm>
 #include <cstring>
@@ -81,43 +83,74 @@ SearchResult findMarker(QIODevice &device, const ProgressReport &progress, qint6
     return result;
 }
 
-bool readRecord(QIODevice &device, qint64 offset, ProjectSettings &table)
+namespace {
+
+// Entries 1..26 are stored scrambled, each field with its own key; entries 0 and 27..30
+// are stored as they are.
+bool isScrambled(int entry)
+{
+    return entry >= ProjectSettings::kFirst && entry <= ProjectSettings::kLast;
+}
+
+const QByteArray &keyFieldKey()
+{
+    static const QByteArray key(kKeyFieldScrambleKey);
+    return key;
+}
+
+const QByteArray &valueFieldKey()
+{
+    static const QByteArray key(kValueFieldScrambleKey);
+    return key;
+}
+
+} // namespace
+
+std::optional<ProjectSettings> readRecord(QIODevice &device, qint64 offset)
 {
     if (!device.seek(offset))
-        return false;
-    ProjectSettings read;
-    auto readField = [&device](QString &out) {
+        return std::nullopt;
+    auto readField = [&device](QByteArray &out) {
         unsigned char len[2];
         if (device.read(reinterpret_cast<char *>(len), 2) != 2)
             return false;
         const qint64 n = len[0] | (len[1] << 8);
-        const QByteArray bytes = device.read(n);
-        if (bytes.size() != n)
-            return false;
-        out = Cp1251::decode(bytes);
-        return true;
+        out = device.read(n);
+        return out.size() == n;
     };
+    ProjectSettings settings;
     for (int i = 0; i < ProjectSettings::kSize; ++i) {
-        if (!readField(read[i].key) || !readField(read[i].value))
-            return false;
+        QByteArray key;
+        QByteArray value;
+        if (!readField(key) || !readField(value))
+            return std::nullopt;
+        if (isScrambled(i)) {
+            key = scrambleText(key, keyFieldKey());
+            value = scrambleText(value, valueFieldKey());
+        }
+        settings[i] = {Cp1251::decode(key), Cp1251::decode(value)};
     }
-    table = read;
-    return true;
+    return settings;
 }
 
-QByteArray encodeRecord(const ProjectSettings &table)
+QByteArray encodeRecord(const ProjectSettings &settings)
 {
     QByteArray out;
-    auto appendField = [&out](const QString &text) {
-        const QByteArray bytes = Cp1251::encode(text);
+    auto appendField = [&out](const QByteArray &bytes) {
         Q_ASSERT(bytes.size() <= kMaxFieldBytes);
         out.append(static_cast<char>(bytes.size() & 0xFF));
         out.append(static_cast<char>((bytes.size() >> 8) & 0xFF));
         out.append(bytes);
     };
-    for (const SettingEntry &e : table.entries) {
-        appendField(e.key);
-        appendField(e.value);
+    for (int i = 0; i < ProjectSettings::kSize; ++i) {
+        QByteArray key = Cp1251::encode(settings[i].key);
+        QByteArray value = Cp1251::encode(settings[i].value);
+        if (isScrambled(i)) {
+            key = scrambleText(key, keyFieldKey());
+            value = scrambleText(value, valueFieldKey());
+        }
+        appendField(key);
+        appendField(value);
     }
     return out;
 }

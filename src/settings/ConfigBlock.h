@@ -12,7 +12,7 @@
 
 // The configuration block at the end of an executable: the marker "INFA>" followed
 // by one record of 62 fields (key and value of entries 0..30), each a little-endian
-// 16-bit length and that many Windows-1251 bytes.
+// 16-bit length and that many Windows-1251 bytes, scrambled for entries 1..26.
 namespace ConfigBlock {
 
 constexpr int kMarkerSize = 5;
@@ -37,12 +37,13 @@ constexpr qint64 kSearchChunk = 256 * 1024;
 SearchResult findMarker(QIODevice &device, const ProgressReport &progress = {}, qint64 chunkSize = kSearchChunk,
                         MarkerSearch::Method method = MarkerSearch::fastestMethod());
 
-// Reads the record that starts at `offset` into `table` (all 31 entries, as stored:
-// scrambled fields stay scrambled). Returns false, leaving `table` untouched, when
+// The settings of the record that starts at `offset`: all 31 entries, keys and values,
+// entries 1..26 unscrambled, each field decoded from Windows-1251 once. Nothing when
 // the device ends inside the record.
-bool readRecord(QIODevice &device, qint64 offset, ProjectSettings &table);
+std::optional<ProjectSettings> readRecord(QIODevice &device, qint64 offset);
 
-// The record bytes of `table`. Every field must fit into 65,535 bytes.
-QByteArray encodeRecord(const ProjectSettings &table);
+// The record bytes of `settings`: each field encoded to Windows-1251 once, then those of
+// entries 1..26 scrambled. Every field must fit into 65,535 bytes.
+QByteArray encodeRecord(const ProjectSettings &settings);
 
 } // namespace ConfigBlock

@@ -4,8 +4,9 @@
 #include "SettingsValidation.h"
 #include "WriteFailure.h"
 
-ReadBlockResult readConfigBlock(SettingsTables &tables, const QString &path,
-                                const ConfigBlock::ProgressReport &progress)
+#include <utility>
+
+ReadBlockResult readSettingsBlock(const QString &path, const ConfigBlock::ProgressReport &progress)
 {
     ReadBlockResult result;
     QFile file(path);
@@ -24,20 +25,21 @@ ReadBlockResult readConfigBlock(SettingsTables &tables, const QString &path,
         result.status = ReadBlockResult::Status::NotFound;
         return result;
     }
-    if (!ConfigBlock::readRecord(file, *search.offset + ConfigBlock::kMarkerSize, tables.MyLink1)) {
+    std::optional<ProjectSettings> settings = ConfigBlock::readRecord(file, *search.offset + ConfigBlock::kMarkerSize);
+    if (!settings) {
         result.status = ReadBlockResult::Status::Damaged;
         result.problem = QStringLiteral("Блок настроек в файле программы %1 повреждён: он обрывается на конце файла.").arg(path);
         return result;
     }
-    transformSettings(tables, SettingsTable::MyLink1, SettingsTable::MyLink);
+    result.settings = std::move(*settings);
     result.status = ReadBlockResult::Status::Found;
     return result;
 }
 
-WriteBlockResult writeConfigBlock(SettingsTables &tables, QFile &file)
+WriteBlockResult writeSettingsBlock(QFile &file, const ProjectSettings &settings)
 {
     WriteBlockResult result;
-    if (const auto problem = findUnstorableSetting(tables.MyLinkNew)) {
+    if (const auto problem = findUnstorableSetting(settings)) {
         result.error = *problem;
         return result;
     }
@@ -46,9 +48,8 @@ WriteBlockResult writeConfigBlock(SettingsTables &tables, QFile &file)
         result.error = QStringLiteral("не удалось прочитать файл, чтобы найти в нём блок настроек");
         return result;
     }
-    transformSettings(tables, SettingsTable::MyLinkNew, SettingsTable::MyLink1);
     const qint64 at = search.offset.value_or(file.size());
-    const QByteArray block = ConfigBlock::marker() + ConfigBlock::encodeRecord(tables.MyLink1);
+    const QByteArray block = ConfigBlock::marker() + ConfigBlock::encodeRecord(settings);
     if (const int failure = writeAllAt(file, at, block)) {
         result.error = describeSystemError(failure);
         return result;

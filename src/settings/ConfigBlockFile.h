@@ -1,27 +1,27 @@
 #pragma once
 
 #include "ConfigBlock.h"
-#include "SettingsTables.h"
+#include "ProjectSettings.h"
 
 #include <QFile>
 
 struct ReadBlockResult {
     enum class Status { Found, NotFound, Unreadable, Damaged };
     Status status = Status::NotFound;
-    QString problem; // a sentence for the participant, for Unreadable and Damaged
+    ProjectSettings settings; // the block's 31 entries, keys included, when Found
+    QString problem;          // a sentence for the participant, for Unreadable and Damaged
 };
 
-// Looks for the block in the executable at `path`; when found, loads it into MyLink
-// (through MyLink1, unscrambled). MyLink is left untouched unless the status is Found.
-ReadBlockResult readConfigBlock(SettingsTables &tables, const QString &path,
-                                const ConfigBlock::ProgressReport &progress = {});
+// The settings of the first block in the executable at `path`, reporting the search
+// through `progress`. Only a Found result carries settings.
+ReadBlockResult readSettingsBlock(const QString &path, const ConfigBlock::ProgressReport &progress = {});
 
 struct WriteBlockResult {
     bool ok = false;
     QString error;
 };
 
-// Writes MyLinkNew as a block into `file` (open for reading and writing): over the
+// Writes `settings` as a block into `file` (open for reading and writing): over the
 // first block found, or appended after the last byte. The file never gets shorter.
 // Refuses, writing nothing, when a setting cannot be stored.
-WriteBlockResult writeConfigBlock(SettingsTables &tables, QFile &file);
+WriteBlockResult writeSettingsBlock(QFile &file, const ProjectSettings &settings);

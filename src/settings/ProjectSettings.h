@@ -14,6 +14,11 @@ struct SettingEntry {
 
 // The fixed table of 31 entries; only indices 1 to 26 ever carry a setting.
 // Index 0 and 27 to 30 exist because the stored block has room for them.
+//
+// A value, passed around whole: start-up reads the program's settings once and keeps
+// them for the run, the wizard's fields make a new one, the block writer takes one.
+// (These stand for the tables once called MyLink, MyLinkNew and MyLink1; the last, the
+// block's scrambled work table, lives on only inside the block's encoding.)
 struct ProjectSettings {
     static constexpr int kSize = 31;
     static constexpr int kFirst = 1;

@@ -4,8 +4,8 @@
 class BannerControl {
 public:
     virtual ~BannerControl() = default;
-    // Switches the rotation on and shows picture x (0 to 2).
-    virtual void start(int x) = 0;
+    // Switches the rotation on and shows the first picture (0 to 2).
+    virtual void startRotation(int firstPicture) = 0;
     virtual bool isRotating() const = 0; // Reclama
     virtual void setRotating(bool on) = 0;
 };

@@ -1,14 +1,18 @@
 #include "CommandLine.h"
 
 #include "ConfiguredCopy.h"
+#include "CopySettingsStartup.h"
 #include "ExecutableFile.h"
 #include "ProjectStartup.h"
+#include "RebrandingFiles.h"
 #include "RegularFile.h"
 #include "SettingsAssignments.h"
+#include "WorkingFolderChoice.h"
 
 #include <QCoreApplication>
 
 #include <cstdio>
+#include <utility>
 
 namespace {
 
@@ -18,28 +22,31 @@ void printLine(std::FILE *stream, const QString &text)
     std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stream);
 }
 
-// The settings this copy starts with: its block, or the defaults.
-SettingsTables startupSettings()
+// The settings this copy starts with: its block, or the defaults; for the installed
+// program, those of the rebranded copy in the participant's working folder. Nothing is
+// written to find them out.
+ProjectSettings startupSettings(const QString &installedExecutable)
 {
-    SettingsTables tables;
-    registerSettingKeys(tables.MyLink);
     SilentProgress progress;
-    const SettingsStartup startup = loadProjectSettings(tables, ExecutableFile::path(), progress);
+    const QString copy = RebrandingFiles::ofRunningProgram(chooseWorkingFolder(installedExecutable)).rebrandedCopy();
+    SettingsStartup startup = copy.isEmpty()
+                                  ? loadProjectSettings(ExecutableFile::path(), progress)
+                                  : loadSettingsWithCopy(ExecutableFile::path(), copy, progress, CopyUpdate::NotAllowed);
     if (!startup.notice.isEmpty())
         printLine(stderr, startup.notice);
-    return tables;
+    return std::move(startup.settings);
 }
 
-int printSettings()
+int printSettings(const QString &installedExecutable)
 {
-    const SettingsTables tables = startupSettings();
+    const ProjectSettings settings = startupSettings(installedExecutable);
     for (int i = ProjectSettings::kFirst; i <= ProjectSettings::kLast; ++i)
-        printLine(stdout, tables.MyLink[i].key + QLatin1Char('=') + tables.MyLink[i].value);
+        printLine(stdout, settings[i].key + QLatin1Char('=') + settings[i].value);
     std::fflush(stdout);
     return 0;
 }
 
-int makeCopy(const QString &settingsPath, const QString &outputPath)
+int makeCopy(const QString &settingsPath, const QString &outputPath, const QString &installedExecutable)
 {
     if (settingsPath.isEmpty() || outputPath.isEmpty()) {
         printLine(stderr, QStringLiteral("--make-copy: путь %1 пуст.")
@@ -52,14 +59,13 @@ int makeCopy(const QString &settingsPath, const QString &outputPath)
         printLine(stderr, QStringLiteral("Не удалось прочитать файл настроек %1: %2").arg(settingsPath, read.error));
         return 2;
     }
-    SettingsTables tables = startupSettings();
-    tables.MyLinkNew = tables.MyLink;
-    const AssignmentsResult applied = applySettingAssignments(read.bytes, tables.MyLinkNew);
+    ProjectSettings settings = startupSettings(installedExecutable);
+    const AssignmentsResult applied = applySettingAssignments(read.bytes, settings);
     if (!applied.ok) {
         printLine(stderr, QStringLiteral("%1: %2").arg(settingsPath, applied.error));
         return 2;
     }
-    const CopyResult copy = writeConfiguredCopy(tables, ExecutableFile::path(), outputPath);
+    const CopyResult copy = writeConfiguredCopy(settings, ExecutableFile::path(), outputPath);
     if (!copy.ok) {
         printLine(stderr, copy.error);
         return 2;
@@ -87,7 +93,7 @@ bool isCommandLineOption(const QStringList &arguments)
     return !arguments.isEmpty() && options.contains(arguments.first());
 }
 
-std::optional<int> runCommandLineOption(const QStringList &arguments)
+std::optional<int> runCommandLineOption(const QStringList &arguments, const QString &installedExecutable)
 {
     if (!isCommandLineOption(arguments))
         return std::nullopt;
@@ -101,10 +107,10 @@ std::optional<int> runCommandLineOption(const QStringList &arguments)
         return 0;
     }
     if (option == QLatin1String("--print-settings"))
-        return printSettings();
+        return printSettings(installedExecutable);
     if (arguments.size() != 3) {
         printLine(stderr, QStringLiteral("--make-copy ждёт два аргумента: файл настроек и путь копии."));
         return 2;
     }
-    return makeCopy(arguments.at(1), arguments.at(2));
+    return makeCopy(arguments.at(1), arguments.at(2), installedExecutable);
 }

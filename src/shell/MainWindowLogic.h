@@ -28,11 +28,11 @@ struct MainWindowParts {
 };
 
 // The main window's behaviour without its widgets: the section menu, the page view's
-// document and the routing of its clicks.
+// document and the routing of its clicks. "cur.htm" goes into `workingFolder`.
 class MainWindowLogic final {
 public:
     MainWindowLogic(const ProjectSettings &settings, HtmlDocument &document, const MainWindowParts &parts,
-                    PageLoader pages, const QString &currentPagePath);
+                    PageLoader pages, const WorkingFolder &workingFolder);
 
     void setLetterWindow(LetterWindowControl *window) { m_menu.setLetterWindow(window); }
     void setSiteConstructor(SiteConstructorControl *window) { m_menu.setSiteConstructor(window); }
@@ -45,6 +45,8 @@ public:
     void onViewClick(const QString &id) { m_clicks.onViewClick(id); }
 
     const PageArea &pageArea() const { return m_area; }
+    // "cur.htm", which the site constructor writes too.
+    CurrentPageFile &currentPageFile() { return m_currentPage; }
 
 private:
     PageArea m_area;

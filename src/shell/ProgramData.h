@@ -1,11 +1,10 @@
 #pragma once
 
 #include "AdLines.h"
-#include "SettingsTables.h"
+#include "ProjectSettings.h"
 
-// What the program knows for its whole run: filled at start-up, then read by everyone
-// (the rebranding wizard alone writes MyLinkNew and MyLink1).
+// What the program knows for its whole run: filled once at start-up, then only read.
 struct ProgramData {
-    SettingsTables tables;
+    ProjectSettings settings;
     AdList adList;
 };

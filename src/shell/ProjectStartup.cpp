@@ -3,18 +3,22 @@
 #include "ConfigBlockFile.h"
 #include "DefaultSettings.h"
 
-SettingsStartup loadProjectSettings(SettingsTables &tables, const QString &executablePath,
-                                    StartupProgressDisplay &progress)
+#include <utility>
+
+SettingsStartup loadProjectSettings(const QString &executablePath, StartupProgressDisplay &progress)
 {
     SettingsStartup result;
-    const ReadBlockResult read = readConfigBlock(tables, executablePath,
-                                                 [&progress](int value) { showStartupProgress(progress, value); });
+    ReadBlockResult read = readSettingsBlock(executablePath,
+                                             [&progress](int value) { showStartupProgress(progress, value); });
     result.blockFound = read.status == ReadBlockResult::Status::Found;
-    if (!result.blockFound) {
-        applyDefaultSettings(tables.MyLink);
+    if (result.blockFound) {
+        result.settings = std::move(read.settings);
+    } else {
+        registerSettingKeys(result.settings);
+        applyDefaultSettings(result.settings);
         if (!read.problem.isEmpty())
             result.notice = read.problem + QStringLiteral(" Программа запущена с настройками по умолчанию.");
     }
-    result.button15Caption = QStringLiteral("Всё о проекте на ") + lookupSetting(tables.MyLink, QStringLiteral("earn"));
+    result.button15Caption = QStringLiteral("Всё о проекте на ") + lookupSetting(result.settings, QStringLiteral("earn"));
     return result;
 }

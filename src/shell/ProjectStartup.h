@@ -1,16 +1,16 @@
 #pragma once
 
-#include "SettingsTables.h"
+#include "ProjectSettings.h"
 #include "StartupProgress.h"
 
 struct SettingsStartup {
+    ProjectSettings settings; // what the program runs with
     bool blockFound = false;
     QString button15Caption; // "Всё о проекте на " + earn
     QString notice;          // for the participant when the block could not be used
 };
 
-// Fills MyLink from the executable's block, or with the defaults when it has none or
-// it cannot be used, reporting the search through `progress`; expects the keys to be
-// registered already. A block with empty values keeps them empty.
-SettingsStartup loadProjectSettings(SettingsTables &tables, const QString &executablePath,
-                                    StartupProgressDisplay &progress);
+// The settings of the executable's block, or the defaults when it has none or it cannot
+// be used, reporting the search through `progress`. A block with empty values keeps them
+// empty, and its keys are taken as they are.
+SettingsStartup loadProjectSettings(const QString &executablePath, StartupProgressDisplay &progress);

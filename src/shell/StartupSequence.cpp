@@ -1,6 +1,7 @@
 #include "StartupSequence.h"
 
 #include "BannerControl.h"
+#include "CopySettingsStartup.h"
 #include "ProgramData.h"
 #include "ProjectStartup.h"
 #include "RebrandingStarts.h"
@@ -11,6 +12,7 @@
 #include <QRandomGenerator>
 
 #include <chrono>
+#include <utility>
 
 namespace {
 
@@ -53,7 +55,7 @@ StartupOutcome StartupSequence::run(const StartupEnvironment &environment)
     if (role != StartRole::TempCopy)
         m_windows.showSplash();
     showStartupProgress(m_progress, 10);
-    registerSettingKeys(m_data.tables.MyLink);
+    registerSettingKeys(m_data.settings);
     showStartupProgress(m_progress, 20);
 
     if (role == StartRole::TempCopy) {
@@ -62,17 +64,22 @@ StartupOutcome StartupSequence::run(const StartupEnvironment &environment)
     }
     if (role == StartRole::RebrandedFirstStart)
         m_starts.completeFirstStart();
-    const SettingsStartup settings = loadProjectSettings(m_data.tables, environment.executablePath, m_progress);
+    SettingsStartup settings =
+        environment.rebrandedCopy.isEmpty()
+            ? loadProjectSettings(environment.executablePath, m_progress)
+            : loadSettingsWithCopy(environment.executablePath, environment.rebrandedCopy, m_progress,
+                                   CopyUpdate::Allowed);
+    m_data.settings = std::move(settings.settings);
     if (!settings.notice.isEmpty())
         m_notifier.showMessage(settings.notice);
     m_windows.setButton15Caption(settings.button15Caption);
 
-    m_data.adList = parseAdLines(m_data.tables.MyLink);
+    m_data.adList = parseAdLines(m_data.settings);
     m_windows.setCaption(mainCaption());
     const int firstPicture = startPicture(m_random());
     showStartupProgress(m_progress, 70);
     showStartupProgress(m_progress, 80);
-    m_banner.start(firstPicture);
+    m_banner.startRotation(firstPicture);
     showStartupProgress(m_progress, 100);
     m_windows.showMainWindow();
     m_windows.hideSplash();

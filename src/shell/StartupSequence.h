@@ -26,6 +26,9 @@ struct StartupEnvironment {
     QString executablePath;
     QString executableBaseName; // without folder and extension
     QStringList arguments;      // without the program itself
+    // The rebranded copy in the working folder of a program that runs from elsewhere:
+    // its settings are the program's. Empty when the program is its own main file.
+    QString rebrandedCopy = {};
 };
 
 enum class StartupOutcome {

@@ -26,14 +26,14 @@ void ButtonEditor::showButton(int n)
 {
     if (!SiteDesign::isButton(n))
         return;
-    const RecButton &button = m_design.button(n);
+    const AdvertisingButton &button = m_design.button(n);
     m_view.setBoxText(SiteTextBox::ButtonCaption, button.text);
     m_view.setBoxText(SiteTextBox::ButtonLink, button.link);
     m_view.setListText(SiteSizeList::ButtonTextSize, button.textSize);
-    m_view.setSwatchColour(SiteSwatch::ButtonTextColour, RGB2Dec(button.textColor));
-    m_view.setSwatchColour(SiteSwatch::ButtonColour, RGB2Dec(button.buttonColor));
-    m_view.setSwatchColour(SiteSwatch::ButtonDarkEdge, RGB2Dec(button.darkEdge));
-    m_view.setSwatchColour(SiteSwatch::ButtonLightEdge, RGB2Dec(button.lightEdge));
+    m_view.setSwatchColour(SiteSwatch::ButtonTextColour, hexToColourNumber(button.textColour));
+    m_view.setSwatchColour(SiteSwatch::ButtonColour, hexToColourNumber(button.buttonColour));
+    m_view.setSwatchColour(SiteSwatch::ButtonDarkEdge, hexToColourNumber(button.darkEdge));
+    m_view.setSwatchColour(SiteSwatch::ButtonLightEdge, hexToColourNumber(button.lightEdge));
 }
 
 void ButtonEditor::showHeading(int n)
@@ -75,35 +75,35 @@ void ButtonEditor::setSelectedButton(int n)
 void ButtonEditor::captionEdited(const QString &text)
 {
     m_page.buttonCaption(m_referenced).setInnerText(text);
-    record().text = text;
+    selectedDesign().text = text;
 }
 
 void ButtonEditor::linkEdited(const QString &text)
 {
     m_page.buttonAnchor(m_referenced).setAttribute(QStringLiteral("href"), text);
-    record().link = text;
+    selectedDesign().link = text;
 }
 
 void ButtonEditor::sizeChosen(const QString &size)
 {
     m_page.buttonCaption(m_referenced).setAttribute(QStringLiteral("size"), size);
-    record().textSize = size;
+    selectedDesign().textSize = size;
 }
 
-// The record first, then the page from the record. The two edge swatches are crossed
+// The button's value first, then the page from it. The two edge swatches are crossed
 // over: the one captioned "light" holds the dark edge, and the other way round.
 void ButtonEditor::colourPicked(SiteSwatch swatch, std::int32_t colour)
 {
-    const QString hex = RGB2Hex(colour);
-    RecButton &button = record();
+    const QString hex = colourNumberToHex(colour);
+    AdvertisingButton &button = selectedDesign();
     switch (swatch) {
     case SiteSwatch::ButtonTextColour:
-        button.textColor = hex;
-        SitePage::setColour(m_page.buttonCaption(m_referenced), QStringLiteral("color"), button.textColor);
+        button.textColour = hex;
+        SitePage::setColour(m_page.buttonCaption(m_referenced), QStringLiteral("color"), button.textColour);
         break;
     case SiteSwatch::ButtonColour:
-        button.buttonColor = hex;
-        SitePage::setColour(m_page.buttonTable(m_referenced), QStringLiteral("bgcolor"), button.buttonColor);
+        button.buttonColour = hex;
+        SitePage::setColour(m_page.buttonTable(m_referenced), QStringLiteral("bgcolor"), button.buttonColour);
         break;
     case SiteSwatch::ButtonDarkEdge:
         button.darkEdge = hex;

@@ -40,7 +40,7 @@ public:
 
 private:
     void showHeading(int n);
-    RecButton &record() { return m_design.button(m_selected); }
+    AdvertisingButton &selectedDesign() { return m_design.button(m_selected); }
 
     SiteConstructorView &m_view;
     SiteDesign &m_design;

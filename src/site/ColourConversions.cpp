@@ -1,8 +1,8 @@
 #include "ColourConversions.h"
 
-QString RGB2Hex(std::int32_t Color)
+QString colourNumberToHex(std::int32_t colour)
 {
-    QString digits = QString::number(static_cast<std::uint32_t>(Color), 16).toUpper();
+    QString digits = QString::number(static_cast<std::uint32_t>(colour), 16).toUpper();
     digits = digits.size() >= 6 ? digits.left(6) : digits.rightJustified(6, QLatin1Char('0'));
     return QLatin1Char('#') + digits.mid(4, 2) + digits.mid(2, 2) + digits.mid(0, 2);
 }
@@ -35,7 +35,7 @@ int leadingHex(const QString &text, qsizetype from)
 
 } // namespace
 
-std::int32_t RGB2Dec(const QString &Color)
+std::int32_t hexToColourNumber(const QString &hex)
 {
-    return leadingHex(Color, 1) + 256 * leadingHex(Color, 3) + 65536 * leadingHex(Color, 5);
+    return leadingHex(hex, 1) + 256 * leadingHex(hex, 3) + 65536 * leadingHex(hex, 5);
 }

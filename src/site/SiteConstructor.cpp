@@ -3,8 +3,8 @@
 #include "DocumentDisplay.h"
 #include "HtmlDocument.h"
 #include "ResourceStore.h"
-#include "TextFileWriter.h"
-#include "UserNotifier.h"
+#include "CurrentPageFile.h"
+#include "UserDialogs.h"
 #include "Placeholders.h"
 #include "ColourConversions.h"
 #include "SiteFolderWriter.h"
@@ -13,19 +13,22 @@
 #include "SiteTemplate.h"
 #include "SiteTransfers.h"
 
-#include <QDir>
+const QString SiteConstructor::kCloseQuestion =
+    QStringLiteral("Сайт изменён, но ещё не скомпилирован в папку. Если закрыть конструктор, "
+                   "изменения пропадут.\n\nЗакрыть конструктор?");
 
 SiteConstructor::SiteConstructor(SiteConstructorView &view, HtmlDocument &preview, DocumentDisplay &previewDisplay,
                                  HtmlDocument &help, DocumentDisplay &helpDisplay, const ProjectSettings &settings,
-                                 UserNotifier &notifier, const QString &programFolder)
+                                 UserDialogs &dialogs, CurrentPageFile &currentPage, const WorkingFolder &workingFolder)
     : m_view(view)
     , m_preview(preview)
     , m_previewDisplay(previewDisplay)
     , m_help(help)
     , m_helpDisplay(helpDisplay)
     , m_settings(settings)
-    , m_notifier(notifier)
-    , m_programFolder(programFolder)
+    , m_dialogs(dialogs)
+    , m_currentPage(currentPage)
+    , m_workingFolder(workingFolder)
     , m_page(preview)
     , m_buttons(view, m_design, m_page)
 {
@@ -54,16 +57,11 @@ void SiteConstructor::resetControls()
 }
 
 // PrepareSiteTemplate. cur.htm is only a record of the last page; when it cannot be
-// written the participant hears why and the constructor works on.
+// written the participant hears why, once a run, and the constructor works on.
 void SiteConstructor::prepareTemplate()
 {
     m_siteHtml = SiteTemplate::prepare(m_settings);
-    const QString currentPage = QDir(m_programFolder).filePath(QStringLiteral("cur.htm"));
-    const TextWriteResult written = writeTextFile(currentPage, m_siteHtml);
-    if (!written.ok)
-        m_notifier.showMessage(QStringLiteral("Не удалось записать файл «%1»: %2.\n"
-                                              "Конструктор сайтов работает дальше.")
-                                   .arg(QDir::toNativeSeparators(currentPage), written.error));
+    m_currentPage.write(m_siteHtml);
 }
 
 void SiteConstructor::load()
@@ -100,6 +98,7 @@ void SiteConstructor::load()
     textEdited(SiteTextBox::Email, shown.email);
     textEdited(SiteTextBox::Description, shown.description);
     textEdited(SiteTextBox::Keywords, shown.keywords);
+    m_writtenDesign = m_design;
 }
 
 // NazvaChange: the page made again from the template with the heading style, then the
@@ -231,7 +230,7 @@ void SiteConstructor::paletteCellClicked(int cell)
         m_buttons.colourPicked(m_activeSwatch, colour);
         break;
     default:
-        applyColour(m_activeSwatch, RGB2Hex(colour));
+        applyColour(m_activeSwatch, colourNumberToHex(colour));
         break;
     }
 }
@@ -240,23 +239,23 @@ void SiteConstructor::applyColour(SiteSwatch swatch, const QString &colour)
 {
     switch (swatch) {
     case SiteSwatch::HeadingColour:
-        m_design.headingColor = colour;
+        m_design.headingColour = colour;
         rebuildPreview();
         break;
     case SiteSwatch::GlowColour:
-        m_design.glowColor = colour;
+        m_design.glowColour = colour;
         rebuildPreview();
         break;
     case SiteSwatch::MainTextColour:
-        m_design.mainTextColor = colour;
+        m_design.mainTextColour = colour;
         SitePage::setColour(m_page.mainText(), QStringLiteral("color"), colour);
         break;
     case SiteSwatch::ExtraTextColour:
-        m_design.extraTextColor = colour;
+        m_design.extraTextColour = colour;
         SitePage::setColour(m_page.extraText(), QStringLiteral("color"), colour);
         break;
     case SiteSwatch::FrameLight:
-        m_design.frameColorLight = colour;
+        m_design.frameColourLight = colour;
         SitePage::setLightEdge(m_page.frameTable(), colour);
         break;
     case SiteSwatch::Background:
@@ -264,7 +263,7 @@ void SiteConstructor::applyColour(SiteSwatch swatch, const QString &colour)
         m_page.setBackground(colour);
         break;
     case SiteSwatch::FrameDark:
-        m_design.frameColorDark = colour;
+        m_design.frameColourDark = colour;
         SitePage::setDarkEdge(m_page.frameTable(), colour);
         break;
     default:
@@ -279,6 +278,12 @@ void SiteConstructor::buttonSelected(int button)
 
 void SiteConstructor::compileClicked()
 {
-    SiteFolderWriter writer(m_programFolder, m_settings, m_notifier);
-    writer.write(m_view.boxText(SiteTextBox::FolderName), m_preview);
+    SiteFolderWriter writer(m_workingFolder, m_settings, m_dialogs);
+    if (writer.write(m_view.boxText(SiteTextBox::FolderName), m_preview))
+        m_writtenDesign = m_design;
+}
+
+bool SiteConstructor::mayClose()
+{
+    return !hasUnwrittenChanges() || m_dialogs.askYesNo(kCloseQuestion);
 }

@@ -4,12 +4,14 @@
 #include "SiteConstructorView.h"
 #include "SiteDesign.h"
 #include "SitePage.h"
+#include "WorkingFolder.h"
 
 #include <QString>
 
+class CurrentPageFile;
 class DocumentDisplay;
 class HtmlDocument;
-class UserNotifier;
+class UserDialogs;
 struct ProjectSettings;
 
 // The site constructor window's logic. The window forwards its events here and shows
@@ -28,7 +30,7 @@ public:
 
     SiteConstructor(SiteConstructorView &view, HtmlDocument &preview, DocumentDisplay &previewDisplay,
                     HtmlDocument &help, DocumentDisplay &helpDisplay, const ProjectSettings &settings,
-                    UserNotifier &notifier, const QString &programFolder);
+                    UserDialogs &dialogs, CurrentPageFile &currentPage, const WorkingFolder &workingFolder);
     SiteConstructor(const SiteConstructor &) = delete;
     SiteConstructor &operator=(const SiteConstructor &) = delete;
 
@@ -48,8 +50,15 @@ public:
     void buttonSelected(int button);
     // Command3_Click, "КОМПИЛИРОВАТЬ!"
     void compileClicked();
+    // The close box: whether the window may go. A design changed since the window opened
+    // or since the site was last written is lost with it, so the participant is asked.
+    bool mayClose();
+
+    static const QString kCloseQuestion;
 
     const SiteDesign &design() const { return m_design; }
+    // The design differs from the one the window opened on or last wrote.
+    bool hasUnwrittenChanges() const { return m_design != m_writtenDesign; }
     const QString &siteHtml() const { return m_siteHtml; } // SiteHtml
     SiteSwatch activeSwatch() const { return m_activeSwatch; } // activcol
     bool isPaletteOpen() const { return m_paletteOpen; }
@@ -69,10 +78,12 @@ private:
     HtmlDocument &m_help;
     DocumentDisplay &m_helpDisplay;
     const ProjectSettings &m_settings;
-    UserNotifier &m_notifier;
-    QString m_programFolder;
+    UserDialogs &m_dialogs;
+    CurrentPageFile &m_currentPage;
+    WorkingFolder m_workingFolder;
 
     SiteDesign m_design;
+    SiteDesign m_writtenDesign; // as opened, or as last written
     SitePage m_page;
     ButtonEditor m_buttons;
     QString m_siteHtml;

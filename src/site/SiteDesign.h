@@ -4,18 +4,19 @@
 
 #include <array>
 
-// One advertising button at the foot of the site page, as the participant designed it.
+// One advertising button at the foot of the site page, as the participant designed it
+// (its record once called RecButton).
 // Colours are "#RRGGBB" texts; an empty colour means the element has none.
-struct RecButton {
-    QString text;        // caption, the text of fRecN
-    QString link;        // href of the button's anchor
-    QString textColor;   // color of fRecN
-    QString textSize;    // size of fRecN (HTML font size)
-    QString buttonColor; // bgcolor of tRecN
-    QString lightEdge;   // bordercolorlight of tRecN
-    QString darkEdge;    // bordercolordark of tRecN
+struct AdvertisingButton {
+    QString text;         // caption, the text of fRecN
+    QString link;         // href of the button's anchor
+    QString textColour;   // color of fRecN
+    QString textSize;     // size of fRecN (HTML font size)
+    QString buttonColour; // bgcolor of tRecN
+    QString lightEdge;    // bordercolorlight of tRecN
+    QString darkEdge;     // bordercolordark of tRecN
 
-    bool operator==(const RecButton &) const = default;
+    bool operator==(const AdvertisingButton &) const = default;
 };
 
 // Everything the participant designs, as texts (sizes and colours included). The page
@@ -26,30 +27,30 @@ struct SiteDesign {
 
     QString headingText;      // NazvaText: text of Nazva, and the page title
     QString headingSize;      // NazvaSize: points
-    QString headingColor;     // NazvaColor
+    QString headingColour;    // NazvaColor
     QString glowStrength;     // NazvaGlowWight
-    QString glowColor;        // NazvaGlowColor
+    QString glowColour;       // NazvaGlowColor
     QString mainText;         // YourText1Text
     QString mainTextSize;     // YourText1Size: HTML font size 1..7
-    QString mainTextColor;    // YourText1Color
+    QString mainTextColour;   // YourText1Color
     QString extraText;        // YourText2Text
     QString extraTextSize;    // YourText2Size
-    QString extraTextColor;   // YourText2Color
+    QString extraTextColour;  // YourText2Color
     QString email;            // Email: both e-mail anchors
     QString downloadLink;     // DownloadLink: href of the download anchor
     QString description;      // Description: the description meta element
     QString keywords;         // KeyWords: the keywords meta element
     QString background;       // BgColor: the body's bgcolor
     QString frameBorder;      // FrameBorder: border of TABLE1
-    QString frameColorLight;  // FrameColorLight: outer edge of TABLE1
-    QString frameColorDark;   // FrameColorDark: inner edge of TABLE1
+    QString frameColourLight; // FrameColorLight: outer edge of TABLE1
+    QString frameColourDark;  // FrameColorDark: inner edge of TABLE1
 
-    // RecButtons: records 1 to 4; record 0 is kept only so numbers match the buttons.
-    std::array<RecButton, kLastButton + 1> buttons;
+    // The advertising buttons 1 to 4; entry 0 is kept only so numbers match the buttons.
+    std::array<AdvertisingButton, kLastButton + 1> buttons;
 
     static bool isButton(int n) { return n >= kFirstButton && n <= kLastButton; }
-    RecButton &button(int n) { return buttons[static_cast<std::size_t>(n)]; }
-    const RecButton &button(int n) const { return buttons[static_cast<std::size_t>(n)]; }
+    AdvertisingButton &button(int n) { return buttons[static_cast<std::size_t>(n)]; }
+    const AdvertisingButton &button(int n) const { return buttons[static_cast<std::size_t>(n)]; }
 
     bool operator==(const SiteDesign &) const = default;
 };

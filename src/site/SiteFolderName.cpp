@@ -7,13 +7,28 @@
 
 namespace {
 
+// Line and paragraph separators break a name as a line feed does.
 bool hasControlCharacter(const QString &name)
 {
     for (const QChar c : name) {
-        if (c.category() == QChar::Other_Control)
+        const QChar::Category category = c.category();
+        if (category == QChar::Other_Control || category == QChar::Separator_Line
+            || category == QChar::Separator_Paragraph)
             return true;
     }
     return !name.isValidUtf16();
+}
+
+// Invisible format characters (direction marks and overrides, zero-width characters, the
+// soft hyphen): a right-to-left override makes a folder whose name reads reversed, and
+// the others make names that look alike but differ.
+bool hasFormatCharacter(const QString &name)
+{
+    for (const QChar c : name) {
+        if (c.category() == QChar::Other_Format)
+            return true;
+    }
+    return false;
 }
 
 qsizetype longestName(const QString &parentFolder)
@@ -32,6 +47,9 @@ QString siteFolderNameProblem(const QString &name, const QString &parentFolder)
     if (hasControlCharacter(name))
         return QStringLiteral("В названии папки есть невидимый управляющий символ "
                               "(например, перевод строки или табуляция): введите название без него!");
+    if (hasFormatCharacter(name))
+        return QStringLiteral("В названии папки есть невидимый символ форматирования текста "
+                              "(например, знак направления письма): введите название без него!");
     if (name == u"." || name == u"..")
         return QStringLiteral("Названия \".\" и \"..\" обозначают уже существующие папки: "
                               "введите другое название!");

@@ -55,9 +55,9 @@ QString makeHiddenFolder(const QString &parent)
 
 } // namespace
 
-SiteFolderWriter::SiteFolderWriter(QString programFolder, const ProjectSettings &settings, UserNotifier &notifier,
+SiteFolderWriter::SiteFolderWriter(WorkingFolder workingFolder, const ProjectSettings &settings, UserNotifier &notifier,
                                    ResourceLoader loadResource)
-    : m_programFolder(std::move(programFolder))
+    : m_workingFolder(std::move(workingFolder))
     , m_settings(settings)
     , m_notifier(notifier)
     , m_loadResource(loadResource ? std::move(loadResource) : ResourceLoader(&ResourceStore::load))
@@ -82,14 +82,18 @@ bool SiteFolderWriter::write(const QString &typedName, const HtmlDocument &previ
         m_notifier.showMessage(QStringLiteral("Введите название создаваемой папки с сайтом!"));
         return false;
     }
+    if (const QString problem = m_workingFolder.make(); !problem.isEmpty()) {
+        m_notifier.showMessage(problem + QStringLiteral("\nСайт не создан."));
+        return false;
+    }
     // Checked before the name is used as a path: a name that is not one plain entry of
-    // the program's folder would reach somewhere else.
-    const QString problem = siteFolderNameProblem(name, m_programFolder);
+    // the working folder would reach somewhere else.
+    const QString problem = siteFolderNameProblem(name, m_workingFolder.path());
     if (!problem.isEmpty()) {
         m_notifier.showMessage(problem);
         return false;
     }
-    const QString folder = m_programFolder + QLatin1Char('/') + name;
+    const QString folder = m_workingFolder.path() + QLatin1Char('/') + name;
     if (pathExists(folder)) {
         m_notifier.showMessage(QStringLiteral("Папка с сайтом с  названием \"") + name
                                + QStringLiteral("\" уже создавалась, введите другое название!"));
@@ -109,7 +113,7 @@ bool SiteFolderWriter::write(const QString &typedName, const HtmlDocument &previ
 std::optional<SiteFolderWriter::Failure> SiteFolderWriter::writeFiles(const QString &folder,
                                                                       const HtmlDocument &preview) const
 {
-    const QString hidden = makeHiddenFolder(m_programFolder);
+    const QString hidden = makeHiddenFolder(m_workingFolder.path());
     if (hidden.isEmpty())
         return Failure{describeWriteFailure(folder, errno)};
     const QDir into(hidden);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ProjectSettings.h"
+#include "WorkingFolder.h"
 
 #include <QByteArray>
 #include <QString>
@@ -11,7 +12,8 @@
 class HtmlDocument;
 class UserNotifier;
 
-// Writes the finished site into a new folder inside the program's folder: the preview
+// Writes the finished site into a new folder inside the working folder (made when
+// missing): the preview
 // page as index.html, the project's description page as about.htm and the two pictures
 // the page shows. The folder appears whole or not at all: its files are written into a
 // hidden folder beside it, which takes the folder's name only when all are there.
@@ -20,7 +22,7 @@ public:
     // The program's embedded files by name; replaceable so tests can make one go missing.
     using ResourceLoader = std::function<std::optional<QByteArray>(const QString &name)>;
 
-    SiteFolderWriter(QString programFolder, const ProjectSettings &settings, UserNotifier &notifier,
+    SiteFolderWriter(WorkingFolder workingFolder, const ProjectSettings &settings, UserNotifier &notifier,
                      ResourceLoader loadResource = {});
 
     // "КОМПИЛИРОВАТЬ!": the typed name (spaces at both ends ignored) and the preview as it
@@ -37,7 +39,7 @@ private:
     std::optional<Failure> writeFiles(const QString &folder, const HtmlDocument &preview) const;
     std::optional<QByteArray> resource(const QString &name) const;
 
-    QString m_programFolder;
+    WorkingFolder m_workingFolder;
     const ProjectSettings &m_settings;
     UserNotifier &m_notifier;
     ResourceLoader m_loadResource;

@@ -37,9 +37,9 @@ QString withHeadingStyle(const QString &siteHtml, const SiteDesign &design)
 {
     QString page = siteHtml;
     page.replace(QStringLiteral("@@NazvaSize@@"), design.headingSize);
-    page.replace(QStringLiteral("@@NazvaColor@@"), design.headingColor);
+    page.replace(QStringLiteral("@@NazvaColor@@"), design.headingColour);
     page.replace(QStringLiteral("@@NazvaGlowWight@@"), design.glowStrength);
-    page.replace(QStringLiteral("@@NazvaGlowColor@@"), design.glowColor);
+    page.replace(QStringLiteral("@@NazvaGlowColor@@"), design.glowColour);
     return page;
 }
 

@@ -22,8 +22,8 @@ void showDesignInForm(const SiteDesign &design, SiteConstructorView &view);
 void setEmail(SitePage &page, const QString &email);
 
 // sButtonsIni: advertising button n as the page shows it.
-RecButton readButton(const SitePage &page, int n);
+AdvertisingButton readButton(const SitePage &page, int n);
 // Record n onto advertising button n of the page.
-void writeButton(SitePage &page, int n, const RecButton &button);
+void writeButton(SitePage &page, int n, const AdvertisingButton &button);
 
 } // namespace SiteTransfers

@@ -53,6 +53,22 @@ private slots:
                                                  {6, Kind::Attribute, "class", "k"}}));
     }
 
+    // The element whose content went keeps its own reference: its next edits reach it,
+    // not the element that followed its old content.
+    void textOverElements_keepsTheElementsOwnReference()
+    {
+        edits.pageServed(int(doc.all().size()));
+        HtmlElement a = doc.elementById("a");
+        a.setInnerText("plain"); // b and i go
+        a.setAttribute("class", "k");
+        a.setInnerText("again");
+        doc.elementById("c").setAttribute("lang", "ru");
+        QCOMPARE(edits.takeQueued(), (QList<Edit>{{3, Kind::Text, {}, "plain"},
+                                                 {3, Kind::Attribute, "class", "k"},
+                                                 {3, Kind::Text, {}, "again"},
+                                                 {6, Kind::Attribute, "lang", "ru"}}));
+    }
+
     void markup_putsThePageOutOfDateUntilServedAgain()
     {
         edits.pageServed(int(doc.all().size()));

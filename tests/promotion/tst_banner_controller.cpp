@@ -7,7 +7,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
-class TestBannerController final : public QObject {
+class BannerControllerTest final : public QObject {
     Q_OBJECT
 
 private slots:
@@ -32,7 +32,7 @@ private:
     RecordingLinkOpener m_opener;
 };
 
-void TestBannerController::init()
+void BannerControllerTest::init()
 {
     m_settings = defaultProjectSettings();
     m_ads = {{QStringLiteral("КУПИ СЛОНА"), QStringLiteral("slon.example")}};
@@ -40,7 +40,7 @@ void TestBannerController::init()
     m_opener.opened.clear();
 }
 
-void TestBannerController::picturesFollowEachOther_data()
+void BannerControllerTest::picturesFollowEachOther_data()
 {
     QTest::addColumn<int>("start");
     QTest::addColumn<QList<int>>("shown");
@@ -49,12 +49,12 @@ void TestBannerController::picturesFollowEachOther_data()
     QTest::newRow("from 2: next is 0") << 2 << QList<int>{2, 0, 1, 2, 0};
 }
 
-void TestBannerController::picturesFollowEachOther()
+void BannerControllerTest::picturesFollowEachOther()
 {
     QFETCH(int, start);
     QFETCH(QList<int>, shown);
     BannerController banner(m_view, m_ads, m_settings, m_opener);
-    banner.start(start);
+    banner.startRotation(start);
     QVERIFY(banner.isRotating());
     for (int i = 1; i < shown.size(); ++i)
         banner.rotatePicture();
@@ -62,10 +62,10 @@ void TestBannerController::picturesFollowEachOther()
     QCOMPARE(banner.picture(), shown.last());
 }
 
-void TestBannerController::stoppedRotationKeepsThePicture()
+void BannerControllerTest::stoppedRotationKeepsThePicture()
 {
     BannerController banner(m_view, m_ads, m_settings, m_opener);
-    banner.start(1);
+    banner.startRotation(1);
     banner.setRotating(false);
     banner.rotatePicture();
     banner.rotatePicture();
@@ -82,7 +82,7 @@ void TestBannerController::stoppedRotationKeepsThePicture()
     QCOMPARE(m_view.pictures, (QList<int>{1, 2}));
 }
 
-void TestBannerController::pictureClick_data()
+void BannerControllerTest::pictureClick_data()
 {
     QTest::addColumn<int>("index");
     QTest::addColumn<QStringList>("opened");
@@ -93,12 +93,12 @@ void TestBannerController::pictureClick_data()
     QTest::newRow("no such picture") << 3 << QStringList{};
 }
 
-void TestBannerController::pictureClick()
+void BannerControllerTest::pictureClick()
 {
     QFETCH(int, index);
     QFETCH(QStringList, opened);
     BannerController banner(m_view, m_ads, m_settings, m_opener);
-    banner.start(2);
+    banner.startRotation(2);
     banner.pictureClicked(index);
     QCOMPARE(m_opener.opened, opened);
     // A click changes nothing of the banner.
@@ -106,7 +106,7 @@ void TestBannerController::pictureClick()
     QCOMPARE(m_view.pictures, QList<int>{2});
 }
 
-void TestBannerController::pictureLinkIsReadAtClickTime()
+void BannerControllerTest::pictureLinkIsReadAtClickTime()
 {
     BannerController banner(m_view, m_ads, m_settings, m_opener);
     setSetting(m_settings, QStringLiteral("partnerka"), QStringLiteral("new.example"));
@@ -119,7 +119,7 @@ void TestBannerController::pictureLinkIsReadAtClickTime()
     QCOMPARE(pictureLink(0, m_settings), QStringLiteral("http://ru.wikipedia.org/wiki/E-gold"));
 }
 
-void TestBannerController::lineIsShownAndHidden()
+void BannerControllerTest::lineIsShownAndHidden()
 {
     BannerController banner(m_view, m_ads, m_settings, m_opener);
     // Visible and empty from the start.
@@ -147,7 +147,7 @@ void TestBannerController::lineIsShownAndHidden()
     QCOMPARE(m_view.lineVisible, (QList<bool>{true, false, true}));
 }
 
-void TestBannerController::lineClick()
+void BannerControllerTest::lineClick()
 {
     BannerController banner(m_view, m_ads, m_settings, m_opener);
     banner.lineClicked();
@@ -163,10 +163,10 @@ void TestBannerController::lineClick()
     QCOMPARE(m_opener.opened, QStringList());
 }
 
-void TestBannerController::lineWorksWhileRotationIsOff()
+void BannerControllerTest::lineWorksWhileRotationIsOff()
 {
     BannerController banner(m_view, m_ads, m_settings, m_opener);
-    banner.start(0);
+    banner.startRotation(0);
     banner.setRotating(false);
     for (int i = 0; i < 30; ++i)
         banner.stepRunningLine();
@@ -175,7 +175,7 @@ void TestBannerController::lineWorksWhileRotationIsOff()
     QCOMPARE(m_opener.opened, QStringList{QStringLiteral("http://slon.example")});
 }
 
-void TestBannerController::listFilledAfterCreationIsUsed()
+void BannerControllerTest::listFilledAfterCreationIsUsed()
 {
     // The timers run from the window's creation; the list is parsed later in start-up.
     const AdList filledLater = m_ads;
@@ -190,7 +190,7 @@ void TestBannerController::listFilledAfterCreationIsUsed()
     QVERIFY(m_view.lineTexts.last().endsWith(QStringLiteral("КУПИ СЛОНА")));
 }
 
-void TestBannerController::timersRunFromCreation()
+void BannerControllerTest::timersRunFromCreation()
 {
     BannerController banner(m_view, m_ads, m_settings, m_opener);
     QVERIFY(banner.pictureTimer().isActive());
@@ -204,7 +204,7 @@ void TestBannerController::timersRunFromCreation()
 
 // The line timer wakes only for ticks that change the line; the ticks between run
 // when it wakes, so the line reaches each state after the same number of ticks.
-void TestBannerController::lineTimerSleepsThroughGapsAndHolds()
+void BannerControllerTest::lineTimerSleepsThroughGapsAndHolds()
 {
     BannerController banner(m_view, m_ads, m_settings, m_opener);
     RunningLine alone(m_ads); // ticked one by one beside it
@@ -232,5 +232,5 @@ void TestBannerController::lineTimerSleepsThroughGapsAndHolds()
     QVERIFY2(events < ticks - 150, qPrintable(QStringLiteral("%1 events for %2 ticks").arg(events).arg(ticks)));
 }
 
-QTEST_GUILESS_MAIN(TestBannerController)
+QTEST_GUILESS_MAIN(BannerControllerTest)
 #include "tst_banner_controller.moc"

@@ -27,7 +27,7 @@ LetterGenerator::TemplateSource fixtureSource()
 
 } // namespace
 
-class TestLetterGenerator final : public QObject {
+class LetterGeneratorTest final : public QObject {
     Q_OBJECT
 
 private slots:
@@ -36,6 +36,7 @@ private slots:
     void secondGenerationReplacesTheFirst();
     void unwritableFileStopsBeforeHiding_data();
     void unwritableFileStopsBeforeHiding();
+    void missingWorkingFolderIsMadeFirst();
     void unencodableCharactersAreReported();
     void missingTemplateWritesNothing();
 
@@ -45,16 +46,16 @@ private:
     const std::function<void()> m_hide = [this] { m_log.events << QStringLiteral("<hide>"); };
 };
 
-void TestLetterGenerator::init()
+void LetterGeneratorTest::init()
 {
     QVERIFY(m_dir.isValid());
     QFile::remove(m_dir.filePath(QStringLiteral("email.txt")));
     m_log.events.clear();
 }
 
-void TestLetterGenerator::writesOpensAndConfirmsInOrder()
+void LetterGeneratorTest::writesOpensAndConfirmsInOrder()
 {
-    const LetterGenerator generator(m_log.opener, m_log.notifier, m_dir.path(), fixtureSource());
+    const LetterGenerator generator(m_log.opener, m_log.notifier, WorkingFolder(m_dir.path()), fixtureSource());
     const QString path = m_dir.path() + QStringLiteral("/email.txt");
     QCOMPARE(generator.letterPath(), path);
 
@@ -68,10 +69,10 @@ void TestLetterGenerator::writesOpensAndConfirmsInOrder()
                           QStringLiteral("<beep>")}));
 }
 
-void TestLetterGenerator::secondGenerationReplacesTheFirst()
+void LetterGeneratorTest::secondGenerationReplacesTheFirst()
 {
     int templateReads = 0;
-    const LetterGenerator generator(m_log.opener, m_log.notifier, m_dir.path(), [&] {
+    const LetterGenerator generator(m_log.opener, m_log.notifier, WorkingFolder(m_dir.path()), [&] {
         ++templateReads;
         return std::optional<QString>(letterFixture());
     });
@@ -87,20 +88,24 @@ void TestLetterGenerator::secondGenerationReplacesTheFirst()
     QCOMPARE(m_log.events.count(QStringLiteral("<beep>")), 2);
 }
 
-void TestLetterGenerator::unwritableFileStopsBeforeHiding_data()
+void LetterGeneratorTest::unwritableFileStopsBeforeHiding_data()
 {
     QTest::addColumn<QString>("blocker"); // what is put in the way, relative to the temp dir
     QTest::addColumn<QString>("folder");
+    QTest::addColumn<QString>("start"); // how the message begins; <letter> and <folder> stand for the paths
     // Tests run as root, for whom a read-only folder is no obstacle; a folder that is
     // really a file, or a folder where the letter should go, stops anyone.
-    QTest::newRow("program folder is a file") << QStringLiteral("file") << QStringLiteral("file");
-    QTest::newRow("a folder named email.txt") << QStringLiteral("dir") << QString();
+    QTest::newRow("working folder is a file") << QStringLiteral("file") << QStringLiteral("file")
+                                              << QStringLiteral("Не удалось создать рабочую папку программы «<folder>»: ");
+    QTest::newRow("a folder named email.txt") << QStringLiteral("dir") << QString()
+                                              << QStringLiteral("Не удалось записать письмо в файл «<letter>»: ");
 }
 
-void TestLetterGenerator::unwritableFileStopsBeforeHiding()
+void LetterGeneratorTest::unwritableFileStopsBeforeHiding()
 {
     QFETCH(QString, blocker);
     QFETCH(QString, folder);
+    QFETCH(QString, start);
     QTemporaryDir dir;
     QString letterFolder = dir.path();
     if (blocker == QStringLiteral("file")) {
@@ -110,24 +115,38 @@ void TestLetterGenerator::unwritableFileStopsBeforeHiding()
     } else {
         QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("email.txt")));
     }
-    const LetterGenerator generator(m_log.opener, m_log.notifier, letterFolder, fixtureSource());
+    const LetterGenerator generator(m_log.opener, m_log.notifier, WorkingFolder(letterFolder), fixtureSource());
 
     QVERIFY(!generator.generate(sampleFields(), m_hide));
 
-    // One message naming the file and a reason; not hidden, nothing opened, no beep.
+    // One message naming the file or folder and a reason; not hidden, nothing opened, no beep.
     QCOMPARE(m_log.events.size(), 1);
     const QString message = m_log.events.first();
-    QVERIFY2(message.startsWith(QStringLiteral("Не удалось записать письмо в файл «")
-                                + QDir::toNativeSeparators(generator.letterPath()) + QStringLiteral("»: ")),
-             qPrintable(message));
+    start.replace(QStringLiteral("<letter>"), QDir::toNativeSeparators(generator.letterPath()))
+        .replace(QStringLiteral("<folder>"), QDir::toNativeSeparators(letterFolder));
+    QVERIFY2(message.startsWith(start), qPrintable(message));
     const QString reason = message.section(QStringLiteral("»: "), 1).section(QLatin1Char('\n'), 0, 0);
     QVERIFY2(reason.size() > 2, qPrintable(message));
     QCOMPARE(QFileInfo(letterFolder).isFile(), blocker == QStringLiteral("file"));
 }
 
-void TestLetterGenerator::unencodableCharactersAreReported()
+// A working folder that is not there yet (the first letter of an installed program)
+// is made, with the folders above it.
+void LetterGeneratorTest::missingWorkingFolderIsMadeFirst()
 {
-    const LetterGenerator generator(m_log.opener, m_log.notifier, m_dir.path(), fixtureSource());
+    const QString folder = m_dir.filePath(QStringLiteral("Documents/Ларитон"));
+    const LetterGenerator generator(m_log.opener, m_log.notifier, WorkingFolder(folder), fixtureSource());
+
+    QVERIFY(generator.generate(sampleFields(), m_hide));
+
+    QCOMPARE(generator.letterPath(), folder + QStringLiteral("/email.txt"));
+    QCOMPARE(readFile(generator.letterPath()), Cp1251::encode(fillLetter(letterFixture(), sampleFields())) + "\r\n");
+    QCOMPARE(m_log.events.at(1), QStringLiteral("open ") + generator.letterPath());
+}
+
+void LetterGeneratorTest::unencodableCharactersAreReported()
+{
+    const LetterGenerator generator(m_log.opener, m_log.notifier, WorkingFolder(m_dir.path()), fixtureSource());
     LetterFields fields = sampleFields();
     fields.signature = QStringLiteral("Иван ☺ 漢 ☺ 😀");
 
@@ -143,9 +162,9 @@ void TestLetterGenerator::unencodableCharactersAreReported()
     QVERIFY(m_log.events.at(4).contains(QStringLiteral("Windows-1251")));
 }
 
-void TestLetterGenerator::missingTemplateWritesNothing()
+void LetterGeneratorTest::missingTemplateWritesNothing()
 {
-    const LetterGenerator generator(m_log.opener, m_log.notifier, m_dir.path(),
+    const LetterGenerator generator(m_log.opener, m_log.notifier, WorkingFolder(m_dir.path()),
                                     [] { return std::optional<QString>(); });
     QVERIFY(!generator.generate(sampleFields(), m_hide));
     QVERIFY(!QFile::exists(generator.letterPath()));
@@ -153,5 +172,5 @@ void TestLetterGenerator::missingTemplateWritesNothing()
     QVERIFY(m_log.events.first().contains(QStringLiteral("EMAIL.TXT")));
 }
 
-QTEST_GUILESS_MAIN(TestLetterGenerator)
+QTEST_GUILESS_MAIN(LetterGeneratorTest)
 #include "tst_letter_generator.moc"

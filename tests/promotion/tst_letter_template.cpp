@@ -16,7 +16,7 @@ LetterFields sampleFields()
 
 } // namespace
 
-class TestLetterTemplate final : public QObject {
+class LetterTemplateTest final : public QObject {
     Q_OBJECT
 
 private slots:
@@ -26,7 +26,7 @@ private slots:
     void fill();
 };
 
-void TestLetterTemplate::initialFieldsFromSettings_data()
+void LetterTemplateTest::initialFieldsFromSettings_data()
 {
     QTest::addColumn<QString>("earnd");
     QTest::addColumn<QString>("earn");
@@ -46,7 +46,7 @@ void TestLetterTemplate::initialFieldsFromSettings_data()
                         QString()};
 }
 
-void TestLetterTemplate::initialFieldsFromSettings()
+void LetterTemplateTest::initialFieldsFromSettings()
 {
     QFETCH(QString, earnd);
     QFETCH(QString, earn);
@@ -59,7 +59,7 @@ void TestLetterTemplate::initialFieldsFromSettings()
     QCOMPARE(initialLetterFields(settings), expected);
 }
 
-void TestLetterTemplate::fill_data()
+void LetterTemplateTest::fill_data()
 {
     QTest::addColumn<QString>("letterTemplate");
     QTest::addColumn<LetterFields>("fields");
@@ -115,7 +115,7 @@ void TestLetterTemplate::fill_data()
         << QStringLiteral("@Obrach@Obrach@") << sampleFields() << QStringLiteral("Привет!Obrach@");
 }
 
-void TestLetterTemplate::fill()
+void LetterTemplateTest::fill()
 {
     QFETCH(QString, letterTemplate);
     QFETCH(LetterFields, fields);
@@ -123,5 +123,5 @@ void TestLetterTemplate::fill()
     QCOMPARE(fillLetter(letterTemplate, fields), expected);
 }
 
-QTEST_GUILESS_MAIN(TestLetterTemplate)
+QTEST_GUILESS_MAIN(LetterTemplateTest)
 #include "tst_letter_template.moc"

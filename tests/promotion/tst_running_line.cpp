@@ -42,7 +42,7 @@ std::optional<QString> linkOf(const AdList &ads, int adIndex)
 
 } // namespace
 
-class TestRunningLine final : public QObject {
+class RunningLineTest final : public QObject {
     Q_OBJECT
 
 private slots:
@@ -60,7 +60,7 @@ private slots:
     void ticksToNextChange_namesTheNextTickThatChangesSomething();
 };
 
-void TestRunningLine::oneLineRunsThrough_data()
+void RunningLineTest::oneLineRunsThrough_data()
 {
     QTest::addColumn<int>("length");
     QTest::addColumn<QString>("shownWhileHolding");
@@ -76,7 +76,7 @@ void TestRunningLine::oneLineRunsThrough_data()
     QTest::newRow("50: first four gone") << 50 << textOfLength(50).mid(4) << 46 << 46;
 }
 
-void TestRunningLine::oneLineRunsThrough()
+void RunningLineTest::oneLineRunsThrough()
 {
     QFETCH(int, length);
     QFETCH(QString, shownWhileHolding);
@@ -121,7 +121,7 @@ void TestRunningLine::oneLineRunsThrough()
     QCOMPARE(line.pauseTicks(), 0);
 }
 
-void TestRunningLine::scrollingInShowsOneCharacterLessPerTick()
+void RunningLineTest::scrollingInShowsOneCharacterLessPerTick()
 {
     const QString text = QStringLiteral("РЕКЛАМА");
     const AdList ads{{text, QString()}};
@@ -143,7 +143,7 @@ void TestRunningLine::scrollingInShowsOneCharacterLessPerTick()
     QCOMPARE(line.pauseTicks(), 0);
 }
 
-void TestRunningLine::oneEntryRepeatsAfterTheGap()
+void RunningLineTest::oneEntryRepeatsAfterTheGap()
 {
     const AdList ads{{QStringLiteral("ОДНА СТРОКА"), QStringLiteral("one.example")}};
     RunningLine line(ads);
@@ -166,7 +166,7 @@ void TestRunningLine::oneEntryRepeatsAfterTheGap()
     QVERIFY(line.text().endsWith(QStringLiteral("ОДНА СТРОКА")));
 }
 
-void TestRunningLine::afterTheLastEntryComesTheFirst()
+void RunningLineTest::afterTheLastEntryComesTheFirst()
 {
     const AdList ads{{QStringLiteral("первая"), QStringLiteral("one")},
                      {QStringLiteral("вторая"), QStringLiteral("two")},
@@ -186,7 +186,7 @@ void TestRunningLine::afterTheLastEntryComesTheFirst()
     }
 }
 
-void TestRunningLine::emptyListLeavesTheLineIdle()
+void RunningLineTest::emptyListLeavesTheLineIdle()
 {
     const AdList ads;
     RunningLine line(ads);
@@ -198,7 +198,7 @@ void TestRunningLine::emptyListLeavesTheLineIdle()
     QCOMPARE(line.text(), QString());
 }
 
-void TestRunningLine::click_data()
+void RunningLineTest::click_data()
 {
     QTest::addColumn<AdList>("ads");
     QTest::addColumn<int>("ticks");
@@ -218,7 +218,7 @@ void TestRunningLine::click_data()
         << std::optional<QString>(QStringLiteral("http://blank.example"));
 }
 
-void TestRunningLine::click()
+void RunningLineTest::click()
 {
     QFETCH(AdList, ads);
     QFETCH(int, ticks);
@@ -228,7 +228,7 @@ void TestRunningLine::click()
     QCOMPARE(line.clickLink(), expected);
 }
 
-void TestRunningLine::centringTargetRoundsDown_data()
+void RunningLineTest::centringTargetRoundsDown_data()
 {
     QTest::addColumn<int>("length");
     QTest::addColumn<int>("target");
@@ -240,17 +240,17 @@ void TestRunningLine::centringTargetRoundsDown_data()
     QTest::newRow("100") << 100 << -29;
 }
 
-void TestRunningLine::centringTargetRoundsDown()
+void RunningLineTest::centringTargetRoundsDown()
 {
     QFETCH(int, length);
     QFETCH(int, target);
     QCOMPARE(RunningLine::centringTarget(length), target);
 }
 
-QTEST_GUILESS_MAIN(TestRunningLine)
+QTEST_GUILESS_MAIN(RunningLineTest)
 #include "tst_running_line.moc"
 
-void TestRunningLine::ticksToNextChange_namesTheNextTickThatChangesSomething_data()
+void RunningLineTest::ticksToNextChange_namesTheNextTickThatChangesSomething_data()
 {
     QTest::addColumn<AdList>("ads");
     QTest::newRow("short line") << AdList{{QStringLiteral("КУПИ"), QStringLiteral("a.ru")}};
@@ -261,7 +261,7 @@ void TestRunningLine::ticksToNextChange_namesTheNextTickThatChangesSomething_dat
 
 // Whoever drives the line may sleep through the ticks before the one named: they change
 // nothing anyone sees or clicks, and that one does.
-void TestRunningLine::ticksToNextChange_namesTheNextTickThatChangesSomething()
+void RunningLineTest::ticksToNextChange_namesTheNextTickThatChangesSomething()
 {
     QFETCH(AdList, ads);
     RunningLine line(ads);

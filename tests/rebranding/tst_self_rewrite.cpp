@@ -1,4 +1,5 @@
 #include "ConfigBlockFile.h"
+#include "RecordingLinkOpener.h"
 #include "RecordingNotifier.h"
 #include "RecordingProcessControl.h"
 #include "SelfRewrite.h"
@@ -44,10 +45,10 @@ void writeProgram(const QString &path, const QByteArray &bytes, QFileDevice::Per
 // The settings a file's block carries, or an empty table when it has none.
 ProjectSettings blockOf(const QString &path)
 {
-    SettingsTables tables;
-    if (readConfigBlock(tables, path).status != ReadBlockResult::Status::Found)
+    const ReadBlockResult read = readSettingsBlock(path);
+    if (read.status != ReadBlockResult::Status::Found)
         return {};
-    return tables.MyLink;
+    return read.settings;
 }
 
 QStringList entries(const QTemporaryDir &dir)
@@ -62,15 +63,14 @@ void blockWithFolder(const QString &path)
     QDir().mkpath(path + QStringLiteral("/inside"));
 }
 
-SettingsTables rebrandedTables()
+// The defaults with a few values changed, as the wizard would hand them over.
+ProjectSettings rebrandedSettings()
 {
-    SettingsTables tables;
-    tables.MyLink = defaultProjectSettings();
-    tables.MyLinkNew = tables.MyLink;
-    setSetting(tables.MyLinkNew, QStringLiteral("earn"), QStringLiteral("мой-сайт.example/путь"));
-    setSetting(tables.MyLinkNew, QStringLiteral("email"), QString());
-    setSetting(tables.MyLinkNew, QStringLiteral("nizrec"), QStringLiteral("  Реклама (x.example) "));
-    return tables;
+    ProjectSettings settings = defaultProjectSettings();
+    setSetting(settings, QStringLiteral("earn"), QStringLiteral("мой-сайт.example/путь"));
+    setSetting(settings, QStringLiteral("email"), QString());
+    setSetting(settings, QStringLiteral("nizrec"), QStringLiteral("  Реклама (x.example) "));
+    return settings;
 }
 
 // Lowers the largest file this process may write, so a write fails the way a full
@@ -102,6 +102,7 @@ class SelfRewriteTest : public QObject {
     const QByteArray mainImage = image(300 * 1024, 'a');
     const QByteArray tempImage = image(310 * 1024, 'k');
     const DeletionPatience impatient{10ms, 300ms};
+    RecordingLinkOpener opener;
 
 private slots:
     void init()
@@ -109,6 +110,7 @@ private slots:
         dir = std::make_unique<QTemporaryDir>();
         QVERIFY(dir->isValid());
         files = RebrandingFiles::around(dir->path(), QStringLiteral("lariton"), QString());
+        opener.opened.clear();
     }
 
     void fileNames_data()
@@ -179,19 +181,17 @@ private slots:
     {
         writeProgram(files.mainFile, mainImage);
         writeProgram(files.temporaryCopy, "left from an earlier attempt", QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-        SettingsTables tables = rebrandedTables();
-        const ProjectSettings before = tables.MyLink;
+        const ProjectSettings newSettings = rebrandedSettings();
         RecordingProcessControl process;
         RecordingNotifier notifier;
 
-        QVERIFY(writeRebrandedCopy(tables, files, process, notifier));
+        QVERIFY(writeRebrandedCopy(newSettings, files, process, notifier));
 
         QCOMPARE(notifier.events, QStringList());
         QCOMPARE(readFile(files.mainFile), mainImage);
-        QCOMPARE(blockOf(files.temporaryCopy), tables.MyLinkNew);
+        QCOMPARE(blockOf(files.temporaryCopy), newSettings);
         QVERIFY(readFile(files.temporaryCopy).startsWith(mainImage));
         QCOMPARE(QFile::permissions(files.temporaryCopy), QFile::permissions(files.mainFile));
-        QCOMPARE(tables.MyLink, before);
         QCOMPARE(process.started.size(), 1);
         QCOMPARE(process.started[0].program, files.temporaryCopy);
         QCOMPARE(process.started[0].arguments, QStringList());
@@ -218,14 +218,14 @@ private slots:
         QFETCH(QString, value);
         QFETCH(QString, soft);
         writeProgram(files.mainFile, mainImage);
-        SettingsTables tables = rebrandedTables();
-        setSetting(tables.MyLinkNew, key, value);
+        ProjectSettings newSettings = rebrandedSettings();
+        setSetting(newSettings, key, value);
         if (!soft.isNull())
-            setSetting(tables.MyLinkNew, "soft", soft);
+            setSetting(newSettings, "soft", soft);
         RecordingProcessControl process;
         RecordingNotifier notifier;
 
-        QVERIFY(!writeRebrandedCopy(tables, files, process, notifier));
+        QVERIFY(!writeRebrandedCopy(newSettings, files, process, notifier));
 
         QCOMPARE(notifier.events.size(), 1);
         QVERIFY2(notifier.events[0].contains(QStringLiteral("«%1»").arg(key)), qPrintable(notifier.events[0]));
@@ -239,11 +239,11 @@ private slots:
     {
         writeProgram(files.mainFile, mainImage);
         blockWithFolder(files.temporaryCopy);
-        SettingsTables tables = rebrandedTables();
+        const ProjectSettings newSettings = rebrandedSettings();
         RecordingProcessControl process;
         RecordingNotifier notifier;
 
-        QVERIFY(!writeRebrandedCopy(tables, files, process, notifier));
+        QVERIFY(!writeRebrandedCopy(newSettings, files, process, notifier));
 
         QCOMPARE(notifier.events.size(), 1);
         QVERIFY2(notifier.events[0].contains(files.temporaryCopy), qPrintable(notifier.events[0]));
@@ -257,13 +257,13 @@ private slots:
     void writeRebrandedCopyRemovesAPartlyWrittenCopy()
     {
         writeProgram(files.mainFile, mainImage);
-        SettingsTables tables = rebrandedTables();
+        const ProjectSettings newSettings = rebrandedSettings();
         RecordingProcessControl process;
         RecordingNotifier notifier;
         {
             FileSizeLimit limit(64 * 1024);
             QVERIFY(limit.active);
-            QVERIFY(!writeRebrandedCopy(tables, files, process, notifier));
+            QVERIFY(!writeRebrandedCopy(newSettings, files, process, notifier));
         }
         QCOMPARE(notifier.events.size(), 1);
         const QString message = notifier.events[0];
@@ -279,12 +279,12 @@ private slots:
     void writeRebrandedCopyRemovesACopyThatCannotStart()
     {
         writeProgram(files.mainFile, mainImage);
-        SettingsTables tables = rebrandedTables();
+        const ProjectSettings newSettings = rebrandedSettings();
         RecordingProcessControl process;
         process.refusal = QStringLiteral("no such program");
         RecordingNotifier notifier;
 
-        QVERIFY(!writeRebrandedCopy(tables, files, process, notifier));
+        QVERIFY(!writeRebrandedCopy(newSettings, files, process, notifier));
 
         QCOMPARE(process.started.size(), 1);
         QCOMPARE(process.ended, 0);
@@ -357,9 +357,10 @@ private slots:
         RecordingProcessControl process;
         RecordingNotifier notifier;
 
-        QVERIFY(finishRebrandedFirstStart(files, process, notifier, impatient));
+        QVERIFY(finishRebrandedFirstStart(files, process, notifier, opener, impatient));
 
         QCOMPARE(notifier.events, QStringList{QStringLiteral("Новый проект создан!")});
+        QCOMPARE(opener.opened, QStringList());
         QCOMPARE(entries(*dir), QStringList({"lariton"}));
         QCOMPARE(process.ended, 0);
     }
@@ -371,12 +372,159 @@ private slots:
         RecordingProcessControl process;
         RecordingNotifier notifier;
 
-        QVERIFY(!finishRebrandedFirstStart(files, process, notifier, impatient));
+        QVERIFY(!finishRebrandedFirstStart(files, process, notifier, opener, impatient));
 
         QCOMPARE(notifier.events.size(), 1);
         QVERIFY2(notifier.events[0].contains(files.temporaryCopy + QLatin1Char('.')), qPrintable(notifier.events[0]));
         QCOMPARE(process.ended, 1);
         QCOMPARE(readFile(files.mainFile), tempImage);
+    }
+
+    // The installed program's files: "lariton" in the working folder, the program
+    // itself elsewhere.
+    void filesOfAProgramFromElsewhere()
+    {
+        const RebrandingFiles f = RebrandingFiles::inWorkingFolder(QStringLiteral("/home/a/Documents/Ларитон"),
+                                                                   QStringLiteral("/usr/bin/lariton"));
+        QCOMPARE(f.mainFile, QStringLiteral("/home/a/Documents/Ларитон/lariton"));
+        QCOMPARE(f.temporaryCopy, QStringLiteral("/home/a/Documents/Ларитон/_lariton"));
+        QVERIFY(!f.rewritesRunningProgram());
+        QCOMPARE(f.rebrandedCopy(), f.mainFile);
+        // No working folder: no file names at all, never ones relative to where it started.
+        const RebrandingFiles nowhere = RebrandingFiles::inWorkingFolder(QString(), QStringLiteral("/usr/bin/lariton"));
+        QCOMPARE(nowhere.mainFile, QString());
+        QCOMPARE(nowhere.rebrandedCopy(), QString());
+        QVERIFY(files.rewritesRunningProgram());
+        QCOMPARE(files.rebrandedCopy(), QString());
+    }
+
+    // One process less: the new main file is the installed program with the new block,
+    // replacing an earlier copy, and the installed program starts again with "CVT".
+    void aProgramFromElsewhereWritesTheMainFileAndStartsItselfAgain()
+    {
+        QVERIFY(QDir(dir->path()).mkpath("usr/bin"));
+        QVERIFY(QDir(dir->path()).mkpath("Documents/Ларитон"));
+        const QString installed = dir->filePath("usr/bin/lariton");
+        writeProgram(installed, mainImage, kExecutable | QFileDevice::ReadOther | QFileDevice::ExeOther);
+        const RebrandingFiles fromElsewhere = RebrandingFiles::inWorkingFolder(dir->filePath("Documents/Ларитон"), installed);
+        writeProgram(fromElsewhere.mainFile, tempImage);
+        RecordingProcessControl process;
+        RecordingNotifier notifier;
+
+        QVERIFY(writeRebrandedCopy(rebrandedSettings(), fromElsewhere, process, notifier));
+
+        QCOMPARE(notifier.events, QStringList());
+        QCOMPARE(process.started.size(), 1);
+        QCOMPARE(process.started[0].program, installed);
+        QCOMPARE(process.started[0].arguments, QStringList{"CVT"});
+        QCOMPARE(process.ended, 1);
+        QVERIFY(readFile(fromElsewhere.mainFile).startsWith(mainImage));
+        QCOMPARE(blockOf(fromElsewhere.mainFile), rebrandedSettings());
+        QCOMPARE(QFileInfo(fromElsewhere.mainFile).permissions(), QFileInfo(installed).permissions());
+        QCOMPARE(readFile(installed), mainImage);
+        QCOMPARE(QDir(fromElsewhere.folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList{"lariton"});
+    }
+
+    void aProgramFromElsewhereThatCannotStartAgainSaysWhereTheNewFileIs()
+    {
+        const QString installed = dir->filePath("installed");
+        writeProgram(installed, mainImage);
+        QVERIFY(QDir(dir->path()).mkdir("work"));
+        const RebrandingFiles fromElsewhere = RebrandingFiles::inWorkingFolder(dir->filePath("work"), installed);
+        RecordingProcessControl process;
+        process.refusal = QStringLiteral("нет такого файла");
+        RecordingNotifier notifier;
+
+        QVERIFY(!writeRebrandedCopy(rebrandedSettings(), fromElsewhere, process, notifier));
+
+        QCOMPARE(notifier.events.size(), 1);
+        QVERIFY2(notifier.events[0].startsWith(QStringLiteral("Новая программа записана в %1, ").arg(fromElsewhere.mainFile)),
+                 qPrintable(notifier.events[0]));
+        QVERIFY(notifier.events[0].contains(process.refusal));
+        QCOMPARE(process.ended, 0);
+        QCOMPARE(blockOf(fromElsewhere.mainFile), rebrandedSettings());
+    }
+
+    void theInstalledProgramsFirstStartShowsTheNewFile_data()
+    {
+        QTest::addColumn<bool>("copyThere");
+        QTest::newRow("after a rebranding") << true;
+        QTest::newRow("started with CVT by hand, no copy") << false;
+    }
+
+    void theInstalledProgramsFirstStartShowsTheNewFile()
+    {
+        QFETCH(bool, copyThere);
+        const RebrandingFiles fromElsewhere =
+            RebrandingFiles::inWorkingFolder(dir->path(), QStringLiteral("/usr/bin/lariton"));
+        if (copyThere)
+            writeProgram(fromElsewhere.mainFile, tempImage);
+        RecordingProcessControl process;
+        RecordingNotifier notifier;
+
+        QVERIFY(finishRebrandedFirstStart(fromElsewhere, process, notifier, opener, impatient));
+
+        if (copyThere) {
+            QCOMPARE(notifier.events, QStringList{QStringLiteral("Новый проект создан!\nПрограмма с Вашими ссылками, "
+                                                                 "которую можно раздавать: %1")
+                                                      .arg(fromElsewhere.mainFile)});
+            QCOMPARE(opener.opened, QStringList{dir->path()});
+        } else {
+            QCOMPARE(notifier.events, QStringList{QStringLiteral("Новый проект создан!")});
+            QCOMPARE(opener.opened, QStringList());
+        }
+        QCOMPARE(process.ended, 0);
+    }
+
+    // What is checked before the participant is promised a restart.
+    void whatStopsTheNewProgramIsKnownBeforehand_data()
+    {
+        QTest::addColumn<QString>("setup");
+        QTest::addColumn<bool>("fromElsewhere");
+        QTest::addColumn<QString>("problem"); // <dir> is the test folder; empty: nothing in the way
+        QTest::newRow("working folder made") << "" << true << "";
+        QTest::newRow("own folder") << "" << false << "";
+        QTest::newRow("a file in the working folder's place")
+            << "file Documents/Ларитон" << true
+            << "Не удалось создать рабочую папку программы «<dir>/Documents/Ларитон»: на её месте находится файл.";
+        QTest::newRow("a folder where the new main file goes")
+            << "folder Documents/Ларитон/lariton" << true
+            << "Не удалось записать <dir>/Documents/Ларитон/lariton: это папка, а не файл.";
+        QTest::newRow("a folder where the temporary copy goes")
+            << "folder Documents/Ларитон/_lariton" << false
+            << "Не удалось записать <dir>/Documents/Ларитон/_lariton: это папка, а не файл.";
+        QTest::newRow("a folder named _lariton does not matter from elsewhere")
+            << "folder Documents/Ларитон/_lariton" << true << "";
+        QTest::newRow("no documents folder")
+            << "nowhere" << true
+            << "Не найдена папка документов пользователя, поэтому рабочую папку программы «Ларитон» создать негде.";
+    }
+
+    void whatStopsTheNewProgramIsKnownBeforehand()
+    {
+        QFETCH(QString, setup);
+        QFETCH(bool, fromElsewhere);
+        QFETCH(QString, problem);
+        const QString working = dir->filePath("Documents/Ларитон");
+        const QString what = setup.section(' ', 1);
+        if (setup.startsWith("file ")) {
+            QVERIFY(QDir(dir->path()).mkpath("Documents"));
+            writeFile(dir->filePath(what), "x");
+        } else if (setup.startsWith("folder ")) {
+            blockWithFolder(dir->filePath(what));
+        }
+        RebrandingFiles checked;
+        if (setup == "nowhere")
+            checked = RebrandingFiles::inWorkingFolder(QString(), QStringLiteral("/usr/bin/lariton"));
+        else if (fromElsewhere)
+            checked = RebrandingFiles::inWorkingFolder(working, QStringLiteral("/usr/bin/lariton"));
+        else
+            checked = RebrandingFiles::around(working, QStringLiteral("lariton"), QString());
+
+        QCOMPARE(whyRebrandingCannotWrite(checked), problem.replace("<dir>", dir->path()));
+        if (problem.isEmpty())
+            QVERIFY(QFileInfo(working).isDir());
     }
 };
 

@@ -1,11 +1,14 @@
+#include "ConfigBlockFile.h"
 #include "Placeholders.h"
 #include "Rebranding.h"
 #include "RecordingProcessControl.h"
 #include "ResourceStore.h"
+#include "TestFiles.h"
 #include "TestSettings.h"
 #include "WizardFields.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -14,12 +17,12 @@
 namespace {
 
 // A page the program carries, as the section menu puts it into the page view.
-QString programPage(const ProjectSettings &MyLink, const QString &name)
+QString programPage(const ProjectSettings &settings, const QString &name)
 {
     const std::optional<QString> text = ResourceStore::loadText(name);
     if (!text)
         qFatal("the program carries no page %s", qPrintable(name));
-    return expandPlaceholders(MyLink, *text);
+    return expandPlaceholders(settings, *text);
 }
 
 // The value shown by the only element whose id is exactly `id`.
@@ -74,14 +77,13 @@ class WizardFieldsTest : public QObject {
     Q_OBJECT
 
     HtmlDocument page;
-    SettingsTables tables;
+    ProjectSettings current;
 
-    void showWizard(const ProjectSettings &current)
+    void showWizard(const ProjectSettings &settings)
     {
-        tables = {};
-        tables.MyLink = current;
-        page.setBodyInnerHtml(programPage(tables.MyLink, QStringLiteral("pm.htm")));
-        fillWizardFields(tables.MyLink, page);
+        current = settings;
+        page.setBodyInnerHtml(programPage(current, QStringLiteral("pm.htm")));
+        fillWizardFields(current, page);
     }
 
 private slots:
@@ -89,10 +91,9 @@ private slots:
     {
         showWizard(defaultProjectSettings());
         for (const QString &key : settingKeys())
-            QCOMPARE(field(page, key), lookupSetting(tables.MyLink, key));
+            QCOMPARE(field(page, key), lookupSetting(current, key));
 
-        readWizardFields(tables, page);
-        QCOMPARE(tables.MyLinkNew, tables.MyLink);
+        QCOMPARE(readWizardFields(current, page), current);
     }
 
     void typedValuesAreReadAsTyped_data()
@@ -116,11 +117,11 @@ private slots:
         showWizard(ownSettings());
         type(page, key, typed);
 
-        readWizardFields(tables, page);
+        const ProjectSettings typedSettings = readWizardFields(current, page);
 
-        ProjectSettings expected = tables.MyLink;
+        ProjectSettings expected = current;
         setSetting(expected, key, typed);
-        QCOMPARE(tables.MyLinkNew, expected);
+        QCOMPARE(typedSettings, expected);
     }
 
     void settingsWithoutAFieldKeepTheirValue()
@@ -133,54 +134,50 @@ private slots:
             element.setValue(QStringLiteral("not a setting"));
         }
         type(page, QStringLiteral("earn"), QStringLiteral("changed.example"));
-        tables.MyLinkNew = defaultProjectSettings();
 
-        readWizardFields(tables, page);
+        const ProjectSettings typedSettings = readWizardFields(current, page);
 
-        ProjectSettings expected = tables.MyLink;
+        ProjectSettings expected = current;
         setSetting(expected, QStringLiteral("earn"), QStringLiteral("changed.example"));
-        QCOMPARE(tables.MyLinkNew, expected);
+        QCOMPARE(typedSettings, expected);
     }
 
     void idsAreComparedExactly()
     {
-        tables = {};
-        tables.MyLink = ownSettings();
+        current = ownSettings();
         page.setBodyInnerHtml(QStringLiteral("<input id=\"EARN\"><input id=\"Earn\"><input id=\"earn \">"
                                              "<input id=\"earnX\"><input value=\"kept\">"));
         // A block may carry an empty key; it must not match elements without an id.
-        tables.MyLink[4].key.clear();
+        current[4].key.clear();
         const QString before = page.toHtml();
 
-        fillWizardFields(tables.MyLink, page);
+        fillWizardFields(current, page);
 
         QCOMPARE(page.toHtml(), before);
     }
 
     void twoFieldsWithOneIdAreBothFilledAndTheLaterCounts()
     {
-        tables = {};
-        tables.MyLink = ownSettings();
+        current = ownSettings();
         page.setBodyInnerHtml(QStringLiteral("<input id=\"soft\"><p><input id=\"soft\"></p>"));
-        fillWizardFields(tables.MyLink, page);
+        fillWizardFields(current, page);
         const QList<HtmlElement> fields = page.elementsWithExactId(QStringLiteral("soft"));
         QCOMPARE(fields.size(), 2);
-        QCOMPARE(fields[0].value(), lookupSetting(tables.MyLink, QStringLiteral("soft")));
-        QCOMPARE(fields[1].value(), lookupSetting(tables.MyLink, QStringLiteral("soft")));
+        QCOMPARE(fields[0].value(), lookupSetting(current, QStringLiteral("soft")));
+        QCOMPARE(fields[1].value(), lookupSetting(current, QStringLiteral("soft")));
 
         HtmlElement(fields[0]).setValue(QStringLiteral("first.example"));
         HtmlElement(fields[1]).setValue(QStringLiteral("second.example"));
-        readWizardFields(tables, page);
-        QCOMPARE(lookupSetting(tables.MyLinkNew, QStringLiteral("soft")), QStringLiteral("second.example"));
+        const ProjectSettings typedSettings = readWizardFields(current, page);
+        QCOMPARE(lookupSetting(typedSettings, QStringLiteral("soft")), QStringLiteral("second.example"));
     }
 
     void theSponsorPageIsLeftAlone()
     {
-        tables = {};
-        tables.MyLink = defaultProjectSettings();
-        page.setBodyInnerHtml(programPage(tables.MyLink, QStringLiteral("earn.htm")));
+        current = defaultProjectSettings();
+        page.setBodyInnerHtml(programPage(current, QStringLiteral("earn.htm")));
         const QString before = page.toHtml();
-        fillWizardFields(tables.MyLink, page);
+        fillWizardFields(current, page);
         QCOMPARE(page.toHtml(), before);
     }
 
@@ -193,7 +190,7 @@ private slots:
         type(page, QStringLiteral("earn"), QStringLiteral("before-the-warning.example"));
         RecordingProcessControl process;
         ScriptedNotifier notifier;
-        Rebranding rebranding(tables, files, process, notifier);
+        Rebranding rebranding(current, files, process, notifier);
         notifier.whileShown = [&] {
             // Still typing while the box is open, and clicking the button again.
             type(page, QStringLiteral("earn"), QStringLiteral("mine.example"));
@@ -205,12 +202,15 @@ private slots:
         QCOMPARE(notifier.messages, QStringList{Rebranding::kWarning});
         // The closing "ОК" in Cyrillic letters.
         QVERIFY(Rebranding::kWarning.endsWith(QStringLiteral(u"нажмите \u041E\u041A")));
-        QCOMPARE(lookupSetting(tables.MyLinkNew, QStringLiteral("earn")), QStringLiteral("mine.example"));
+        // The copy carries what the field held when the participant pressed OK.
+        const ReadBlockResult written = readSettingsBlock(files.temporaryCopy);
+        QCOMPARE(written.status, ReadBlockResult::Status::Found);
+        QCOMPARE(lookupSetting(written.settings, QStringLiteral("earn")), QStringLiteral("mine.example"));
         QCOMPARE(process.started.size(), 1);
         QCOMPARE(process.started[0].program, files.temporaryCopy);
         QCOMPARE(process.ended, 1);
         QVERIFY(rebranding.underWay());
-        QCOMPARE(tables.MyLink, defaultProjectSettings());
+        QCOMPARE(current, defaultProjectSettings());
 
         rebranding.startRebranding(page);
         QCOMPARE(notifier.messages.size(), 1);
@@ -226,20 +226,57 @@ private slots:
         type(page, QStringLiteral("link2"), QStringLiteral("例子.example"));
         RecordingProcessControl process;
         ScriptedNotifier notifier;
-        Rebranding rebranding(tables, files, process, notifier);
+        Rebranding rebranding(current, files, process, notifier);
 
+        // Refused before the warning: no restart is promised that will not come.
         rebranding.startRebranding(page);
-        QCOMPARE(notifier.messages.size(), 2);
-        QVERIFY2(notifier.messages[1].contains(QStringLiteral("«link2»")), qPrintable(notifier.messages[1]));
+        QCOMPARE(notifier.messages.size(), 1);
+        QVERIFY2(notifier.messages[0].contains(QStringLiteral("«link2»")), qPrintable(notifier.messages[0]));
         QVERIFY(!rebranding.underWay());
         QVERIFY(process.started.isEmpty());
         QVERIFY(!QFile::exists(files.temporaryCopy));
 
         type(page, QStringLiteral("link2"), QStringLiteral("example.example"));
         rebranding.startRebranding(page);
-        QCOMPARE(notifier.messages.size(), 3);
+        QCOMPARE(notifier.messages.size(), 2);
+        QCOMPARE(notifier.messages[1], Rebranding::kWarning);
         QCOMPARE(process.started.size(), 1);
         QVERIFY(QFile::exists(files.temporaryCopy));
+    }
+
+    // The installed program: a working folder that cannot be made is said instead of
+    // the warning, and nothing starts; once it can be, the next click warns and the
+    // installed program starts again.
+    void aWorkingFolderInTheWayIsSaidBeforeTheWarning()
+    {
+        QTemporaryDir dir;
+        const QString installed = dir.filePath(QStringLiteral("installed"));
+        writeFile(installed, QByteArray(4096, 'p'));
+        const QString working = dir.filePath(QStringLiteral("Ларитон"));
+        writeFile(working, "x");
+        const RebrandingFiles files = RebrandingFiles::inWorkingFolder(working, installed);
+        showWizard(defaultProjectSettings());
+        RecordingProcessControl process;
+        ScriptedNotifier notifier;
+        Rebranding rebranding(current, files, process, notifier);
+
+        rebranding.startRebranding(page);
+
+        QCOMPARE(notifier.messages.size(), 1);
+        QVERIFY2(notifier.messages[0].startsWith(QStringLiteral("Не удалось создать рабочую папку программы «%1»: на её "
+                                                                "месте находится файл.").arg(working)),
+                 qPrintable(notifier.messages[0]));
+        QVERIFY(!rebranding.underWay());
+        QVERIFY(process.started.isEmpty());
+
+        QVERIFY(QFile::remove(working));
+        rebranding.startRebranding(page);
+        QCOMPARE(notifier.messages.size(), 2);
+        QCOMPARE(notifier.messages[1], Rebranding::kWarning);
+        QCOMPARE(process.started.size(), 1);
+        QCOMPARE(process.started[0].program, installed);
+        QCOMPARE(process.started[0].arguments, QStringList{QStringLiteral("CVT")});
+        QVERIFY(QFileInfo(files.mainFile).isFile());
     }
 };
 

@@ -34,11 +34,11 @@ public:
 class RecordingBanner final : public BannerControl {
 public:
     explicit RecordingBanner(EventLog &log) : m_log(log) {}
-    void start(int x) override
+    void startRotation(int firstPicture) override
     {
-        picture = x;
+        picture = firstPicture;
         rotating = true;
-        m_log.events << QStringLiteral("banner start %1").arg(x);
+        m_log.events << QStringLiteral("banner start %1").arg(firstPicture);
     }
     bool isRotating() const override { return rotating; }
     void setRotating(bool on) override { rotating = on; }

@@ -58,23 +58,20 @@ private slots:
         const QString blockPath = writeFile("with-block.bin", filler(13000));
         QVERIFY(writeBlock(blockPath, withEmptyEarn).ok);
 
-        SettingsTables tables;
-        registerSettingKeys(tables.MyLink);
         RecordingProgress progress;
-        SettingsStartup startup = loadProjectSettings(tables, blockPath, progress);
+        SettingsStartup startup = loadProjectSettings(blockPath, progress);
         QVERIFY(startup.blockFound);
         QVERIFY(startup.notice.isEmpty());
         QCOMPARE(startup.button15Caption, QStringLiteral("Всё о проекте на "));
-        QCOMPARE(lookupSetting(tables.MyLink, "soft"), QString()); // no default creeps in
+        QCOMPARE(lookupSetting(startup.settings, "soft"), QString()); // no default creeps in
+        QCOMPARE(startup.settings, withEmptyEarn);
         QCOMPARE(progress.values, (QList<int>{11, 12}));
 
         const QString plainPath = writeFile("no-block.bin", filler(13000));
-        SettingsTables fresh;
-        registerSettingKeys(fresh.MyLink);
-        startup = loadProjectSettings(fresh, plainPath, progress);
+        startup = loadProjectSettings(plainPath, progress);
         QVERIFY(!startup.blockFound);
-        QCOMPARE(fresh.MyLink, defaultProjectSettings());
-        QCOMPARE(startup.button15Caption, QStringLiteral("Всё о проекте на ") + lookupSetting(fresh.MyLink, "earn"));
+        QCOMPARE(startup.settings, defaultProjectSettings());
+        QCOMPARE(startup.button15Caption, QStringLiteral("Всё о проекте на ") + lookupSetting(startup.settings, "earn"));
     }
 
     void damagedOrUnreadableFilesFallBackToDefaults_data()
@@ -101,14 +98,12 @@ private slots:
             QVERIFY(bytes.contains(kMarker));
             path = writeFile("cut.bin", bytes);
         }
-        SettingsTables tables;
-        registerSettingKeys(tables.MyLink);
         RecordingProgress progress;
-        const SettingsStartup startup = loadProjectSettings(tables, path, progress);
+        const SettingsStartup startup = loadProjectSettings(path, progress);
         QVERIFY(!startup.blockFound);
         QVERIFY(!startup.notice.isEmpty());
         QVERIFY(startup.notice.contains(QStringLiteral("по умолчанию")));
-        QCOMPARE(tables.MyLink, defaultProjectSettings());
+        QCOMPARE(startup.settings, defaultProjectSettings());
     }
 
     void fullBarPausesOnlyAtHundred()

@@ -35,11 +35,11 @@ public:
     void processPendingEvents() override { log << "events"; }
     void pauseAtFullBar() override { log << "pause"; }
 
-    void start(int x) override
+    void startRotation(int firstPicture) override
     {
-        picture = x;
+        picture = firstPicture;
         m_rotating = true;
-        log << QStringLiteral("banner start %1").arg(x);
+        log << QStringLiteral("banner start %1").arg(firstPicture);
     }
     bool isRotating() const override { return m_rotating; }
     void setRotating(bool on) override { m_rotating = on; }
@@ -91,12 +91,11 @@ private slots:
         plain.write(QByteArray(13000, 'x'));
         plain.close();
 
-        SettingsTables tables;
-        tables.MyLinkNew = defaultProjectSettings();
-        setSetting(tables.MyLinkNew, "earn", "mine.example");
-        setSetting(tables.MyLinkNew, "nizrec", "A(x)B(y)");
+        ProjectSettings branded = defaultProjectSettings();
+        setSetting(branded, "earn", "mine.example");
+        setSetting(branded, "nizrec", "A(x)B(y)");
         brandedProgram = folder.filePath("branded");
-        QVERIFY(writeConfiguredCopy(tables, plainProgram, brandedProgram).ok);
+        QVERIFY(writeConfiguredCopy(branded, plainProgram, brandedProgram).ok);
 
         damagedProgram = folder.filePath("damaged");
         QVERIFY(QFile::copy(plainProgram, damagedProgram));
@@ -117,7 +116,7 @@ private slots:
                                      + progress(70) + progress(80) + QStringList{"banner start 1"} + progress(100)
                                      + QStringList{"pause", "main show", "splash hide"};
         QCOMPARE(recorder.log, expected);
-        QCOMPARE(data.tables.MyLink, defaultProjectSettings());
+        QCOMPARE(data.settings, defaultProjectSettings());
         QVERIFY(!data.adList.isEmpty());
         QVERIFY(recorder.isRotating());
     }
@@ -128,7 +127,7 @@ private slots:
         ProgramData data;
         run(recorder, data, brandedProgram, "branded");
         QVERIFY(recorder.log.contains("button15 Всё о проекте на mine.example"));
-        QCOMPARE(lookupSetting(data.tables.MyLink, "earn"), QString("mine.example"));
+        QCOMPARE(lookupSetting(data.settings, "earn"), QString("mine.example"));
         QCOMPARE(data.adList, (AdList{{"A", "x"}, {"B", "y"}}));
         QVERIFY(recorder.log.filter("message").isEmpty());
     }
@@ -142,7 +141,7 @@ private slots:
         QCOMPARE(messages.size(), 1);
         QVERIFY2(messages.first().contains("повреждён"), qPrintable(messages.first()));
         QVERIFY(recorder.log.indexOf(messages.first()) < recorder.log.indexOf(kDefaultCaption));
-        QCOMPARE(data.tables.MyLink, defaultProjectSettings());
+        QCOMPARE(data.settings, defaultProjectSettings());
         QVERIFY(recorder.log.contains("main show"));
     }
 
@@ -152,7 +151,7 @@ private slots:
         ProgramData data;
         QCOMPARE(run(recorder, data, plainProgram, "_lariton"), StartupOutcome::Ended);
         QCOMPARE(recorder.log, progress(10) + progress(20) + QStringList{"finish temporary copy"});
-        QCOMPARE(data.tables.MyLink[1].key, QString("earn")); // the keys were registered first
+        QCOMPARE(data.settings[1].key, QString("earn")); // the keys were registered first
     }
 
     void firstStartAfterRebranding_completesItBeforeTheSettingsAreRead()

@@ -8,25 +8,12 @@
 
 #include <memory>
 
-class ButtonEditorTest : public QObject {
+class ButtonEditorTest : public ConstructorTestCase {
     Q_OBJECT
 
+    void opened(Constructor &site) override { site.logic.tabClicked(SiteConstructor::kButtonsTab); }
+
 private slots:
-    void init()
-    {
-        m_folder = std::make_unique<QTemporaryDir>();
-        QVERIFY(m_folder->isValid());
-        m_site = std::make_unique<Constructor>(m_folder->path());
-        m_site->logic.load();
-        m_site->logic.tabClicked(SiteConstructor::kButtonsTab);
-    }
-
-    void cleanup()
-    {
-        m_site.reset();
-        m_folder.reset();
-    }
-
     void paneOpensOnButtonOne()
     {
         const Constructor &s = *m_site;
@@ -37,12 +24,12 @@ private slots:
         QCOMPARE(s.logic.selectedButton(), 1);
         QCOMPARE(s.logic.markedSelector(), 1);
         QCOMPARE(s.view.visiblePanes(), QList<int>{6});
-        const RecButton &b = s.logic.design().button(1);
+        const AdvertisingButton &b = s.logic.design().button(1);
         QCOMPARE(s.view.boxText(SiteTextBox::ButtonCaption), b.text);
         QCOMPARE(s.view.boxText(SiteTextBox::ButtonLink), QStringLiteral("http://platnye-oprosy.ru"));
         QCOMPARE(s.view.listText(SiteSizeList::ButtonTextSize), QStringLiteral("2"));
-        QCOMPARE(s.view.swatchColour(SiteSwatch::ButtonTextColour), RGB2Dec(QStringLiteral("#000080")));
-        QCOMPARE(s.view.swatchColour(SiteSwatch::ButtonColour), RGB2Dec(QStringLiteral("#99CCFF")));
+        QCOMPARE(s.view.swatchColour(SiteSwatch::ButtonTextColour), hexToColourNumber(QStringLiteral("#000080")));
+        QCOMPARE(s.view.swatchColour(SiteSwatch::ButtonColour), hexToColourNumber(QStringLiteral("#99CCFF")));
     }
 
     void selectingShowsTheHeadingAndMarksOneSelector()
@@ -66,7 +53,7 @@ private slots:
     void switchingButtonsKeepsEdits()
     {
         Constructor &s = *m_site;
-        const RecButton first = s.logic.design().button(1);
+        const AdvertisingButton first = s.logic.design().button(1);
         s.logic.buttonSelected(3);
         s.logic.textEdited(SiteTextBox::ButtonCaption, QStringLiteral("Новая <подпись>"));
         s.logic.buttonSelected(1);
@@ -109,48 +96,46 @@ private slots:
 
         s.logic.buttonSelected(1);
         s.logic.buttonSelected(2);
-        QCOMPARE(s.view.swatchColour(SiteSwatch::ButtonDarkEdge), RGB2Dec(QStringLiteral("#FFFFFF")));
-        QCOMPARE(s.view.swatchColour(SiteSwatch::ButtonLightEdge), RGB2Dec(QStringLiteral("#000000")));
+        QCOMPARE(s.view.swatchColour(SiteSwatch::ButtonDarkEdge), hexToColourNumber(QStringLiteral("#FFFFFF")));
+        QCOMPARE(s.view.swatchColour(SiteSwatch::ButtonLightEdge), hexToColourNumber(QStringLiteral("#000000")));
     }
 
     void edits_data()
     {
-        QTest::addColumn<int>("kind"); // 0 text box, 1 size list, 2 swatch
-        QTest::addColumn<int>("control");
+        QTest::addColumn<ConstructorEdit>("edit");
         QTest::addColumn<QString>("value");
         QTest::addColumn<QString>("where");
-        QTest::newRow("caption") << 0 << int(SiteTextBox::ButtonCaption) << "a & <b>" << "fRec3";
-        QTest::newRow("address without scheme") << 0 << int(SiteTextBox::ButtonLink) << "my-site.ru" << "a6@href";
-        QTest::newRow("caption size") << 1 << int(SiteSizeList::ButtonTextSize) << "7" << "fRec3@size";
-        QTest::newRow("caption colour") << 2 << int(SiteSwatch::ButtonTextColour) << "#C0FFFF" << "fRec3@color";
-        QTest::newRow("button colour") << 2 << int(SiteSwatch::ButtonColour) << "#404000" << "tRec3@bgcolor";
+        QTest::addColumn<ButtonField>("field");
+        QTest::newRow("caption") << typedInto(SiteTextBox::ButtonCaption) << "a & <b>" << "fRec3"
+                                 << &AdvertisingButton::text;
+        QTest::newRow("address without scheme") << typedInto(SiteTextBox::ButtonLink) << "my-site.ru" << "a6@href"
+                                                << &AdvertisingButton::link;
+        QTest::newRow("caption size") << chosenIn(SiteSizeList::ButtonTextSize) << "7" << "fRec3@size"
+                                      << &AdvertisingButton::textSize;
+        QTest::newRow("caption colour") << pickedFor(SiteSwatch::ButtonTextColour) << "#C0FFFF" << "fRec3@color"
+                                        << &AdvertisingButton::textColour;
+        QTest::newRow("button colour") << pickedFor(SiteSwatch::ButtonColour) << "#404000" << "tRec3@bgcolor"
+                                       << &AdvertisingButton::buttonColour;
     }
 
+    // The page and exactly one value of the selected button take the edit.
     void edits()
     {
-        QFETCH(int, kind);
-        QFETCH(int, control);
+        QFETCH(ConstructorEdit, edit);
         QFETCH(QString, value);
         QFETCH(QString, where);
+        QFETCH(ButtonField, field);
         Constructor &s = *m_site;
         s.logic.buttonSelected(3);
         const SiteDesign before = s.logic.design();
-        if (kind == 0)
-            s.logic.textEdited(SiteTextBox(control), value);
-        else if (kind == 1)
-            s.logic.sizeChosen(SiteSizeList(control), value);
-        else
-            s.pick(SiteSwatch(control), value);
+        edit(s, value);
         QCOMPARE(s.page(where), value);
-        const RecButton &b = s.logic.design().button(3);
-        QVERIFY((QStringList{b.text, b.link, b.textSize, b.textColor, b.buttonColor}).contains(value));
+        AdvertisingButton expected = before.button(3);
+        expected.*field = value;
+        QCOMPARE(s.logic.design().button(3), expected);
         for (const int other : {1, 2, 4})
             QCOMPARE(s.logic.design().button(other), before.button(other));
     }
-
-private:
-    std::unique_ptr<QTemporaryDir> m_folder;
-    std::unique_ptr<Constructor> m_site;
 };
 
 QTEST_GUILESS_MAIN(ButtonEditorTest)

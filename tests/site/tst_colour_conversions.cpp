@@ -26,7 +26,7 @@ private slots:
     {
         QFETCH(qint64, colour);
         QFETCH(QString, hex);
-        QCOMPARE(RGB2Hex(static_cast<std::int32_t>(static_cast<std::uint32_t>(colour))), hex);
+        QCOMPARE(colourNumberToHex(static_cast<std::int32_t>(static_cast<std::uint32_t>(colour))), hex);
     }
 
     void toNumber_data()
@@ -49,14 +49,14 @@ private slots:
     {
         QFETCH(QString, hex);
         QFETCH(int, colour);
-        QCOMPARE(RGB2Dec(hex), colour);
+        QCOMPARE(hexToColourNumber(hex), colour);
     }
 
     void roundTripOverTheColourRange()
     {
         for (std::int32_t c = 0; c <= 0xFFFFFF; c += 4093)
-            QCOMPARE(RGB2Dec(RGB2Hex(c)), c);
-        QCOMPARE(RGB2Dec(RGB2Hex(0xFFFFFF)), 0xFFFFFF);
+            QCOMPARE(hexToColourNumber(colourNumberToHex(c)), c);
+        QCOMPARE(hexToColourNumber(colourNumberToHex(0xFFFFFF)), 0xFFFFFF);
     }
 };
 

@@ -15,26 +15,16 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <functional>
 #include <memory>
 
-class SiteConstructorTest : public QObject {
+using ConstructorDoings = std::function<void(Constructor &)>;
+Q_DECLARE_METATYPE(ConstructorDoings)
+
+class SiteConstructorTest : public ConstructorTestCase {
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        m_folder = std::make_unique<QTemporaryDir>();
-        QVERIFY(m_folder->isValid());
-        m_site = std::make_unique<Constructor>(m_folder->path());
-        m_site->logic.load();
-    }
-
-    void cleanup()
-    {
-        m_site.reset();
-        m_folder.reset();
-    }
-
     void openingShowsTheTemplatesDefaults()
     {
         Constructor &s = *m_site;
@@ -42,12 +32,12 @@ private slots:
         QCOMPARE(d.headingText, QStringLiteral("Текст Заголовка. "));
         QCOMPARE(d.headingSize, QStringLiteral("42"));
         QCOMPARE(d.glowStrength, QStringLiteral("10"));
-        QCOMPARE(d.headingColor, QStringLiteral("#000080"));
-        QCOMPARE(d.glowColor, QStringLiteral("#000080"));
+        QCOMPARE(d.headingColour, QStringLiteral("#000080"));
+        QCOMPARE(d.glowColour, QStringLiteral("#000080"));
         QCOMPARE(d.mainTextSize, QStringLiteral("4"));
-        QCOMPARE(d.mainTextColor, QString());
+        QCOMPARE(d.mainTextColour, QString());
         QCOMPARE(d.extraTextSize, QStringLiteral("4"));
-        QCOMPARE(d.extraTextColor, QStringLiteral("#314657"));
+        QCOMPARE(d.extraTextColour, QStringLiteral("#314657"));
         QVERIFY(d.mainText.startsWith(QStringLiteral("текст-1 текст-1 ")));
         QVERIFY(d.extraText.startsWith(QStringLiteral("Текст-2 текст-2 ")));
         QCOMPARE(d.email, kTemplateEmail);
@@ -56,8 +46,8 @@ private slots:
         QVERIFY(d.description.startsWith(QStringLiteral("Заработок webmoney при помощи")));
         QCOMPARE(d.background, QStringLiteral("#DEE0E9"));
         QCOMPARE(d.frameBorder, QStringLiteral("6"));
-        QCOMPARE(d.frameColorLight, QStringLiteral("#0099CC"));
-        QCOMPARE(d.frameColorDark, QStringLiteral("#6600CC"));
+        QCOMPARE(d.frameColourLight, QStringLiteral("#0099CC"));
+        QCOMPARE(d.frameColourDark, QStringLiteral("#6600CC"));
 
         // The controls.
         QCOMPARE(s.view.boxText(SiteTextBox::HeadingText), d.headingText);
@@ -69,7 +59,7 @@ private slots:
         QCOMPARE(s.view.swatchColour(SiteSwatch::HeadingColour), kNavy);
         QCOMPARE(s.view.swatchColour(SiteSwatch::GlowColour), kNavy);
         QCOMPARE(s.view.swatchColour(SiteSwatch::MainTextColour), 0);
-        QCOMPARE(s.view.swatchColour(SiteSwatch::Background), RGB2Dec(QStringLiteral("#DEE0E9")));
+        QCOMPARE(s.view.swatchColour(SiteSwatch::Background), hexToColourNumber(QStringLiteral("#DEE0E9")));
         QCOMPARE(s.view.boxText(SiteTextBox::Email), kTemplateEmail);
         QCOMPARE(s.view.tabFaces.value(0), SiteConstructor::kSelectedTabFace);
         QCOMPARE(s.view.tabFaces.value(5), SiteConstructor::kTabFace);
@@ -116,8 +106,8 @@ private slots:
     {
         QFETCH(int, n);
         QFETCH(QStringList, record);
-        const RecButton &b = m_site->logic.design().button(n);
-        QCOMPARE((QStringList{b.text, b.link, b.textSize, b.textColor, b.buttonColor, b.lightEdge, b.darkEdge}),
+        const AdvertisingButton &b = m_site->logic.design().button(n);
+        QCOMPARE((QStringList{b.text, b.link, b.textSize, b.textColour, b.buttonColour, b.lightEdge, b.darkEdge}),
                  record);
     }
 
@@ -139,6 +129,25 @@ private slots:
         QVERIFY(s.notifier.events.first().contains(QStringLiteral("на этом месте находится папка")));
         QCOMPARE(s.logic.design(), m_site->logic.design());
         QCOMPARE(s.page(QStringLiteral("title")), QStringLiteral("Текст Заголовка. "));
+    }
+
+    // The program has one "cur.htm" for all its windows: a failure is told once a run,
+    // not at every opening of the constructor.
+    void currentPageFailureIsToldOncePerRun()
+    {
+        QTemporaryDir folder;
+        QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("cur.htm")));
+        RecordingNotifier programNotifier;
+        CurrentPageFile currentPage(WorkingFolder(folder.path()), programNotifier);
+        for (int opening = 0; opening < 3; ++opening) {
+            Constructor s(folder.path(), &currentPage);
+            s.logic.load();
+            QCOMPARE(s.logic.design(), m_site->logic.design());
+            QCOMPARE(s.notifier.events, QStringList()); // told through the program's file only
+        }
+        currentPage.write(QStringLiteral("the main window's page"));
+        QCOMPARE(programNotifier.events.size(), 1);
+        QVERIFY(programNotifier.events.first().contains(QDir::toNativeSeparators(folder.filePath("cur.htm"))));
     }
 
     void textEdits_data()
@@ -197,7 +206,7 @@ private slots:
     void buttonEditsBeforeThePaneOpensReachButtonOne()
     {
         Constructor &s = *m_site;
-        const RecButton fourth = s.logic.design().button(4);
+        const AdvertisingButton fourth = s.logic.design().button(4);
         s.logic.textEdited(SiteTextBox::ButtonCaption, QStringLiteral("первая"));
         QCOMPARE(s.page(QStringLiteral("fRec1")), QStringLiteral("первая"));
         QCOMPARE(s.logic.design().button(1).text, QStringLiteral("первая"));
@@ -282,13 +291,13 @@ private slots:
         QTest::newRow("background, first red") << int(SiteSwatch::Background) << "#FFC0C0" << "body@bgcolor"
                                                << "background";
         QTest::newRow("main text") << int(SiteSwatch::MainTextColour) << "#008080" << "YourText1@color"
-                                   << "mainTextColor";
+                                   << "mainTextColour";
         QTest::newRow("extra text") << int(SiteSwatch::ExtraTextColour) << "#400040" << "YourText2@color"
-                                    << "extraTextColor";
+                                    << "extraTextColour";
         QTest::newRow("frame outside") << int(SiteSwatch::FrameLight) << "#FFFF00" << "TABLE1@bordercolorlight"
-                                       << "frameColorLight";
+                                       << "frameColourLight";
         QTest::newRow("frame inside") << int(SiteSwatch::FrameDark) << "#0000C0" << "TABLE1@bordercolordark"
-                                      << "frameColorDark";
+                                      << "frameColourDark";
     }
 
     void paletteColours()
@@ -301,7 +310,7 @@ private slots:
         s.pick(SiteSwatch(swatch), hex);
         QCOMPARE(s.page(where), hex);
         QCOMPARE(designValue(s.logic.design(), field), hex);
-        QCOMPARE(s.view.swatchColour(SiteSwatch(swatch)), RGB2Dec(hex));
+        QCOMPARE(s.view.swatchColour(SiteSwatch(swatch)), hexToColourNumber(hex));
         QVERIFY(!s.view.paletteVisible);
         QVERIFY(!s.logic.isPaletteOpen());
         QCOMPARE(s.previewDisplay.shown, 1);
@@ -331,7 +340,7 @@ private slots:
     {
         Constructor &s = *m_site;
         s.pick(SiteSwatch::HeadingColour, QStringLiteral("#C00000"));
-        QCOMPARE(s.logic.design().headingColor, QStringLiteral("#C00000"));
+        QCOMPARE(s.logic.design().headingColour, QStringLiteral("#C00000"));
         QVERIFY(s.page(QStringLiteral("Nazva@style")).contains(QStringLiteral("COLOR:#C00000")));
         s.pick(SiteSwatch::GlowColour, QStringLiteral("#FFFF80"));
         QVERIFY(s.preview.toHtml().contains(QStringLiteral("text-shadow: 0 0 10px #FFFF80")));
@@ -348,7 +357,7 @@ private slots:
         QCOMPARE(s.logic.activeSwatch(), SiteSwatch::Background);
         s.logic.paletteCellClicked(0);
         QCOMPARE(s.page(QStringLiteral("body@bgcolor")), QStringLiteral("#FFFFFF"));
-        QCOMPARE(s.logic.design().mainTextColor, QString());
+        QCOMPARE(s.logic.design().mainTextColour, QString());
         QVERIFY(!s.preview.elementById(QStringLiteral("YourText1")).hasAttribute(QStringLiteral("color")));
         QCOMPARE(s.view.swatchColour(SiteSwatch::MainTextColour), 0);
     }
@@ -388,16 +397,21 @@ private slots:
     // Every edit of every tab and all four buttons, then a heading-style change.
     void rebuildKeepsEveryEdit_data()
     {
-        QTest::addColumn<int>("change");
-        QTest::newRow("heading size") << 0;
-        QTest::newRow("glow strength") << 1;
-        QTest::newRow("heading colour") << 2;
-        QTest::newRow("glow colour") << 3;
+        QTest::addColumn<ConstructorEdit>("change");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<DesignField>("field");
+        QTest::newRow("heading size") << chosenIn(SiteSizeList::HeadingSize) << "72" << &SiteDesign::headingSize;
+        QTest::newRow("glow strength") << chosenIn(SiteSizeList::GlowStrength) << "3" << &SiteDesign::glowStrength;
+        QTest::newRow("heading colour") << pickedFor(SiteSwatch::HeadingColour) << "#FF00FF"
+                                        << &SiteDesign::headingColour;
+        QTest::newRow("glow colour") << pickedFor(SiteSwatch::GlowColour) << "#00FFFF" << &SiteDesign::glowColour;
     }
 
     void rebuildKeepsEveryEdit()
     {
-        QFETCH(int, change);
+        QFETCH(ConstructorEdit, change);
+        QFETCH(QString, value);
+        QFETCH(DesignField, field);
         Constructor &s = *m_site;
         SiteConstructor &c = s.logic;
         c.textEdited(SiteTextBox::HeadingText, QStringLiteral("Мой <сайт> & всё"));
@@ -421,36 +435,20 @@ private slots:
             c.textEdited(SiteTextBox::ButtonCaption, QStringLiteral("Кнопка %1").arg(n));
             c.textEdited(SiteTextBox::ButtonLink, QStringLiteral("site%1.ru").arg(n));
             c.sizeChosen(SiteSizeList::ButtonTextSize, QString::number(n + 2));
-            s.pick(SiteSwatch::ButtonTextColour, RGB2Hex(SitePalette::colour(n)));
-            s.pick(SiteSwatch::ButtonColour, RGB2Hex(SitePalette::colour(10 + n)));
-            s.pick(SiteSwatch::ButtonLightEdge, RGB2Hex(SitePalette::colour(20 + n)));
-            s.pick(SiteSwatch::ButtonDarkEdge, RGB2Hex(SitePalette::colour(30 + n)));
+            s.pick(SiteSwatch::ButtonTextColour, colourNumberToHex(SitePalette::colour(n)));
+            s.pick(SiteSwatch::ButtonColour, colourNumberToHex(SitePalette::colour(10 + n)));
+            s.pick(SiteSwatch::ButtonLightEdge, colourNumberToHex(SitePalette::colour(20 + n)));
+            s.pick(SiteSwatch::ButtonDarkEdge, colourNumberToHex(SitePalette::colour(30 + n)));
         }
         c.buttonSelected(2);
         const SiteDesign designBefore = c.design();
         const QString pageBefore = s.preview.toHtml();
 
-        switch (change) {
-        case 0:
-            c.sizeChosen(SiteSizeList::HeadingSize, QStringLiteral("72"));
-            break;
-        case 1:
-            c.sizeChosen(SiteSizeList::GlowStrength, QStringLiteral("3"));
-            break;
-        case 2:
-            s.pick(SiteSwatch::HeadingColour, QStringLiteral("#FF00FF"));
-            break;
-        case 3:
-            s.pick(SiteSwatch::GlowColour, QStringLiteral("#00FFFF"));
-            break;
-        }
+        change(s, value);
         QCOMPARE(s.previewDisplay.shown, 2);
 
         SiteDesign expected = designBefore;
-        expected.headingSize = change == 0 ? QStringLiteral("72") : designBefore.headingSize;
-        expected.glowStrength = change == 1 ? QStringLiteral("3") : designBefore.glowStrength;
-        expected.headingColor = change == 2 ? QStringLiteral("#FF00FF") : designBefore.headingColor;
-        expected.glowColor = change == 3 ? QStringLiteral("#00FFFF") : designBefore.glowColor;
+        expected.*field = value;
         QCOMPARE(c.design(), expected);
 
         QCOMPARE(s.page(QStringLiteral("title")), QStringLiteral("Мой <сайт> & всё"));
@@ -479,14 +477,14 @@ private slots:
             const QString f = QStringLiteral("fRec%1").arg(n);
             QCOMPARE(s.page(f), QStringLiteral("Кнопка %1").arg(n));
             QCOMPARE(s.page(f + "@size"), QString::number(n + 2));
-            QCOMPARE(s.page(f + "@color"), RGB2Hex(SitePalette::colour(n)));
+            QCOMPARE(s.page(f + "@color"), colourNumberToHex(SitePalette::colour(n)));
             QCOMPARE(s.page(QStringLiteral("a%1@href").arg(3 + n)), QStringLiteral("site%1.ru").arg(n));
-            QCOMPARE(s.page(t + "bgcolor"), RGB2Hex(SitePalette::colour(10 + n)));
-            QCOMPARE(s.page(t + "bordercolorlight"), RGB2Hex(SitePalette::colour(20 + n)));
-            QCOMPARE(s.page(t + "bordercolordark"), RGB2Hex(SitePalette::colour(30 + n)));
+            QCOMPARE(s.page(t + "bgcolor"), colourNumberToHex(SitePalette::colour(10 + n)));
+            QCOMPARE(s.page(t + "bordercolorlight"), colourNumberToHex(SitePalette::colour(20 + n)));
+            QCOMPARE(s.page(t + "bordercolordark"), colourNumberToHex(SitePalette::colour(30 + n)));
             QCOMPARE(InlineStyle::declaration(s.page(t + "style"), QStringLiteral("border-color")),
                      QStringLiteral("%1 %2 %2 %1")
-                         .arg(RGB2Hex(SitePalette::colour(20 + n)), RGB2Hex(SitePalette::colour(30 + n))));
+                         .arg(colourNumberToHex(SitePalette::colour(20 + n)), colourNumberToHex(SitePalette::colour(30 + n))));
         }
         // Edits after the rebuild reach the new page and the selected button.
         c.textEdited(SiteTextBox::ButtonCaption, QStringLiteral("после"));
@@ -570,9 +568,97 @@ private slots:
         QVERIFY(s.preview.toHtml().contains(SiteTemplate::kPictureBase));
     }
 
-private:
-    std::unique_ptr<QTemporaryDir> m_folder;
-    std::unique_ptr<Constructor> m_site;
+    // Each kind of edit makes the design one the close box would lose.
+    void closing_afterAnEdit_asksFirst_data()
+    {
+        QTest::addColumn<ConstructorDoings>("edit");
+        using Edit = ConstructorDoings;
+        QTest::newRow("heading typed") << Edit([](Constructor &s) { s.logic.textEdited(SiteTextBox::HeadingText, "Мой сайт"); });
+        QTest::newRow("keywords typed") << Edit([](Constructor &s) { s.logic.textEdited(SiteTextBox::Keywords, "слово"); });
+        QTest::newRow("e-mail cleared") << Edit([](Constructor &s) { s.logic.textEdited(SiteTextBox::Email, ""); });
+        QTest::newRow("heading size") << Edit([](Constructor &s) { s.logic.sizeChosen(SiteSizeList::HeadingSize, "72"); });
+        QTest::newRow("frame border") << Edit([](Constructor &s) { s.logic.sizeChosen(SiteSizeList::FrameBorder, "1"); });
+        QTest::newRow("background colour") << Edit([](Constructor &s) { s.pick(SiteSwatch::Background, "#FFC0C0"); });
+        QTest::newRow("glow colour") << Edit([](Constructor &s) { s.pick(SiteSwatch::GlowColour, "#FF0000"); });
+        QTest::newRow("button 3 caption") << Edit([](Constructor &s) {
+            s.logic.buttonSelected(3);
+            s.logic.textEdited(SiteTextBox::ButtonCaption, "Купить");
+        });
+        QTest::newRow("button edge colour") << Edit([](Constructor &s) { s.pick(SiteSwatch::ButtonDarkEdge, "#000000"); });
+    }
+
+    void closing_afterAnEdit_asksFirst()
+    {
+        QFETCH(ConstructorDoings, edit);
+        Constructor &s = *m_site;
+        QVERIFY(!s.logic.hasUnwrittenChanges());
+        edit(s);
+        QVERIFY(s.logic.hasUnwrittenChanges());
+        s.notifier.answers = {false, true};
+        QVERIFY(!s.logic.mayClose()); // "Нет": the window stays, with its design
+        QVERIFY(s.logic.hasUnwrittenChanges());
+        QVERIFY(s.logic.mayClose());
+        QCOMPARE(s.notifier.events, (QStringList{SiteConstructor::kCloseQuestion, SiteConstructor::kCloseQuestion}));
+    }
+
+    // Nothing asked when nothing would be lost: no edit, only looking around, an edit
+    // taken back, or a design written since its last edit.
+    void closing_withNothingToLose_asksNothing_data()
+    {
+        QTest::addColumn<ConstructorDoings>("doings");
+        using Doings = ConstructorDoings;
+        QTest::newRow("opened only") << Doings([](Constructor &) {});
+        QTest::newRow("tabs, palette, selectors, folder name") << Doings([](Constructor &s) {
+            for (int tab = 0; tab < SiteConstructor::kTabCount; ++tab)
+                s.logic.tabClicked(tab);
+            s.logic.swatchClicked(SiteSwatch::MainTextColour);
+            s.logic.buttonSelected(4);
+            s.logic.textEdited(SiteTextBox::FolderName, "Другая папка");
+        });
+        QTest::newRow("an edit taken back") << Doings([](Constructor &s) {
+            const QString heading = s.logic.design().headingText;
+            s.logic.textEdited(SiteTextBox::HeadingText, heading + "x");
+            s.logic.textEdited(SiteTextBox::HeadingText, heading);
+            s.logic.sizeChosen(SiteSizeList::GlowStrength, "2");
+            s.logic.sizeChosen(SiteSizeList::GlowStrength, "10");
+        });
+        QTest::newRow("written after the edits") << Doings([](Constructor &s) {
+            s.logic.textEdited(SiteTextBox::MainText, "Новый текст");
+            s.pick(SiteSwatch::Background, "#FFC0C0");
+            s.view.setBoxText(SiteTextBox::FolderName, "Проект-1");
+            s.logic.compileClicked();
+            s.notifier.events.clear();
+        });
+    }
+
+    void closing_withNothingToLose_asksNothing()
+    {
+        QFETCH(ConstructorDoings, doings);
+        Constructor &s = *m_site;
+        doings(s);
+        QVERIFY(!s.logic.hasUnwrittenChanges());
+        QVERIFY(s.logic.mayClose());
+        QCOMPARE(s.notifier.events, QStringList());
+    }
+
+    // A write that did not happen leaves the design unwritten; one edit after a write
+    // makes it unwritten again.
+    void closing_afterAFailedWriteOrALaterEdit_asks()
+    {
+        Constructor &s = *m_site;
+        s.logic.textEdited(SiteTextBox::MainText, "Новый текст");
+        s.view.setBoxText(SiteTextBox::FolderName, "   ");
+        s.logic.compileClicked();
+        QVERIFY(s.logic.hasUnwrittenChanges());
+        s.view.setBoxText(SiteTextBox::FolderName, "Проект-1");
+        s.logic.compileClicked();
+        QVERIFY(!s.logic.hasUnwrittenChanges());
+        s.logic.sizeChosen(SiteSizeList::MainTextSize, "7");
+        s.notifier.events.clear();
+        QVERIFY(!s.logic.mayClose());
+        QCOMPARE(s.notifier.events, QStringList{SiteConstructor::kCloseQuestion});
+    }
+
 };
 
 QTEST_GUILESS_MAIN(SiteConstructorTest)

@@ -149,6 +149,22 @@ private slots:
         QTest::newRow("DEL") << "a\x7f" << control;
         QTest::newRow("C1 control") << QStringLiteral("a") + QChar(0x85) << control;
         QTest::newRow("lone surrogate") << QStringLiteral("a") + QChar(0xD800) << control;
+        QTest::newRow("line separator") << QStringLiteral("a") + QChar(0x2028) + QStringLiteral("b") << control;
+        QTest::newRow("paragraph separator") << QStringLiteral("a") + QChar(0x2029) << control;
+        const struct {
+            const char *row;
+            char16_t character;
+        } formatCharacters[] = {{"left-to-right mark", 0x200E}, {"right-to-left mark", 0x200F},
+                                {"left-to-right embedding", 0x202A}, {"right-to-left embedding", 0x202B},
+                                {"pop directional formatting", 0x202C}, {"left-to-right override", 0x202D},
+                                {"right-to-left override", 0x202E}, {"left-to-right isolate", 0x2066},
+                                {"right-to-left isolate", 0x2067}, {"first strong isolate", 0x2068},
+                                {"pop directional isolate", 0x2069}, {"zero width space", 0x200B},
+                                {"zero width joiner", 0x200D}, {"soft hyphen", 0x00AD},
+                                {"byte order mark", 0xFEFF}, {"Arabic letter mark", 0x061C}};
+        for (const auto &format : formatCharacters)
+            QTest::newRow(format.row) << QStringLiteral("Проект") + QChar(format.character) + QStringLiteral("-1")
+                                      << QStringLiteral("символ форматирования");
         QTest::newRow("dot") << "." << dots;
         QTest::newRow("dot dot, spaced") << "  ..  " << dots;
         QTest::newRow("256 Latin letters") << QString(256, u'a') << tooLong;
@@ -204,7 +220,7 @@ private slots:
 
     void missingPictureLeavesNothing()
     {
-        SiteFolderWriter withoutScreenshot(m_folder.path(), m_settings, m_notifier, [](const QString &name) {
+        SiteFolderWriter withoutScreenshot(WorkingFolder(m_folder.path()), m_settings, m_notifier, [](const QString &name) {
             return name == u"SCRIN200.GIF" ? std::nullopt : ResourceStore::load(name);
         });
         QVERIFY(!withoutScreenshot.write(QStringLiteral("Проект-1"), m_preview));
@@ -213,18 +229,31 @@ private slots:
         QVERIFY(m_notifier.events.first().contains(QStringLiteral("SCRIN200.GIF")));
     }
 
-    void programFolderUnusable()
+    void workingFolderUnusable()
     {
         const QString file = m_folder.filePath(QStringLiteral("not-a-folder"));
         QFile plain(file);
         QVERIFY(plain.open(QIODevice::WriteOnly));
         plain.close();
-        SiteFolderWriter inFile(file, m_settings, m_notifier);
+        SiteFolderWriter inFile(WorkingFolder(file), m_settings, m_notifier);
         QVERIFY(!inFile.write(QStringLiteral("Проект-1"), m_preview));
-        QCOMPARE(m_notifier.events.size(), 1);
-        QVERIFY2(m_notifier.events.first().contains(QStringLiteral("это файл, а не папка")),
-                 qPrintable(m_notifier.events.first()));
+        QCOMPARE(m_notifier.events,
+                 QStringList{QStringLiteral("Не удалось создать рабочую папку программы «%1»: на её месте находится "
+                                            "файл.\nСайт не создан.")
+                                 .arg(QDir::toNativeSeparators(file))});
         QCOMPARE(entries(m_folder.path()), QStringList{QStringLiteral("not-a-folder")});
+    }
+
+    // The first site of an installed program makes its working folder, and the message
+    // names the folder the site is really in.
+    void missingWorkingFolderIsMadeFirst()
+    {
+        const QString working = m_folder.filePath(QStringLiteral("Documents/Ларитон"));
+        SiteFolderWriter first(WorkingFolder(working), m_settings, m_notifier);
+        QVERIFY(first.write(QStringLiteral(" Проект-1 "), m_preview));
+        QCOMPARE(m_notifier.events, QStringList{QStringLiteral("Сайт успешно создан. Он находится в дирректории \"")
+                                                + working + QStringLiteral("/Проект-1 !!")});
+        QCOMPARE(entries(working + QStringLiteral("/Проект-1")).size(), 4);
     }
 
     // Typed text the code page cannot hold is written as character references and reads
@@ -254,7 +283,7 @@ private slots:
     }
 
 private:
-    SiteFolderWriter writer() { return SiteFolderWriter(m_folder.path(), m_settings, m_notifier); }
+    SiteFolderWriter writer() { return SiteFolderWriter(WorkingFolder(m_folder.path()), m_settings, m_notifier); }
 
     QTemporaryDir m_folder;
     ProjectSettings m_settings = defaultProjectSettings();

@@ -85,6 +85,10 @@ private slots:
         QTest::newRow("removed") << "a: 1; border-color: red;" << "border-color" << "" << "a: 1";
         QTest::newRow("semicolon in url kept") << "background: url('a;b.gif'); c: d" << "c" << "e"
                                                << "background: url('a;b.gif'); c: e";
+        QTest::newRow("semicolon in unquoted url kept") << "background: url(a;b.gif) no-repeat; c: d" << "c" << "e"
+                                                        << "background: url(a;b.gif) no-repeat; c: e";
+        QTest::newRow("url with a semicolon replaced whole") << "background: url(a;b.gif); c: d" << "background"
+                                                             << "url(x;y.gif)" << "background: url(x;y.gif); c: d";
         QTest::newRow("prefix is another property") << "border-color-x: 1" << "border-color" << "red"
                                                     << "border-color-x: 1; border-color: red";
     }

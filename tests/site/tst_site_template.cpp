@@ -1,12 +1,9 @@
 #include "ResourceStore.h"
 #include "Placeholders.h"
-#include "ColourConversions.h"
-#include "SitePalette.h"
 #include "SiteSizeLists.h"
 #include "SiteTemplate.h"
 #include "TestSettings.h"
 
-#include <QSet>
 #include <QTest>
 
 class SiteTemplateTest : public QObject {
@@ -64,9 +61,9 @@ private slots:
     {
         SiteDesign design;
         design.headingSize = QStringLiteral("42");
-        design.headingColor = QStringLiteral("#000080");
+        design.headingColour = QStringLiteral("#000080");
         design.glowStrength = QStringLiteral("10");
-        design.glowColor = QStringLiteral("#FF0000");
+        design.glowColour = QStringLiteral("#FF0000");
         const QString text = QStringLiteral("a@@NazvaSize@@pt @@NazvaColor@@|@@NazvaGlowWight@@px @@NazvaGlowColor@@ "
                                             "@@NazvaSize@@ @@nazvasize@@");
         QCOMPARE(SiteTemplate::withHeadingStyle(text, design),
@@ -78,9 +75,9 @@ private slots:
     {
         SiteDesign design;
         design.headingSize = QStringLiteral("@@NazvaColor@@");
-        design.headingColor = QStringLiteral("navy");
+        design.headingColour = QStringLiteral("navy");
         design.glowStrength = QStringLiteral("@@NazvaSize@@");
-        design.glowColor = QStringLiteral("x");
+        design.glowColour = QStringLiteral("x");
         QCOMPARE(SiteTemplate::withHeadingStyle(QStringLiteral("@@NazvaSize@@ @@NazvaGlowWight@@"), design),
                  QStringLiteral("navy @@NazvaSize@@"));
     }
@@ -89,43 +86,15 @@ private slots:
     {
         SiteDesign design;
         design.headingSize = QStringLiteral("42");
-        design.headingColor = QStringLiteral("#000080");
+        design.headingColour = QStringLiteral("#000080");
         design.glowStrength = QStringLiteral("12");
-        design.glowColor = QStringLiteral("#C00000");
+        design.glowColour = QStringLiteral("#C00000");
         const QString page = SiteTemplate::withHeadingStyle(SiteTemplate::prepare(defaultProjectSettings()), design);
         QVERIFY(page.contains(QStringLiteral("text-shadow: 0 0 12px #C00000")));
         QVERIFY(page.contains(QStringLiteral("FILTER: Glow(Strength=12, Color=#C00000)")));
         QVERIFY(page.contains(QStringLiteral("FONT-SIZE: 42pt")));
         QVERIFY(page.contains(QStringLiteral("COLOR:#000080")));
         QVERIFY(!page.contains(QStringLiteral("@@")));
-    }
-
-    void palette_data()
-    {
-        QTest::addColumn<int>("cell");
-        QTest::addColumn<QString>("hex");
-        QTest::newRow("first grey") << 0 << "#FFFFFF";
-        QTest::newRow("black") << 5 << "#000000";
-        QTest::newRow("first red") << 6 << "#FFC0C0";
-        QTest::newRow("last orange") << 16 << "#804000";
-        QTest::newRow("first yellow") << 17 << "#FFFFC0";
-        QTest::newRow("navy") << 39 << "#000080";
-        QTest::newRow("last magenta") << 46 << "#400040";
-    }
-
-    void palette()
-    {
-        QFETCH(int, cell);
-        QFETCH(QString, hex);
-        QCOMPARE(RGB2Hex(SitePalette::colour(cell)), hex);
-    }
-
-    void paletteColoursAreDistinct()
-    {
-        QSet<std::int32_t> seen;
-        for (int cell = 0; cell < SitePalette::cellCount; ++cell)
-            seen.insert(SitePalette::colour(cell));
-        QCOMPARE(seen.size(), SitePalette::cellCount);
     }
 
     void sizeLists()

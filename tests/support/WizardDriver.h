@@ -118,17 +118,24 @@ inline bool replaceField(MainWindow &mainWindow, const QString &id, const QStrin
 class ProgramInProcess final {
 public:
     explicit ProgramInProcess(const QString &mainFile)
-        : files(RebrandingFiles::around(QFileInfo(mainFile).absolutePath(), QFileInfo(mainFile).fileName(), {}))
-        , rebranding(data.tables, files, process, notifier)
-        , starts(files, unusedStarts, notifier)
-        , mainWindow(data, opener, notifier, ResourceStore::load, elsewhere.filePath(QStringLiteral("cur.htm")))
+        : ProgramInProcess(RebrandingFiles::around(QFileInfo(mainFile).absolutePath(), QFileInfo(mainFile).fileName(), {}))
+    {
+    }
+
+    // The program of `rebrandingFiles`, such as an installed program's.
+    explicit ProgramInProcess(const RebrandingFiles &rebrandingFiles)
+        : files(rebrandingFiles)
+        , rebranding(data.settings, files, process, notifier)
+        , starts(files, unusedStarts, notifier, opener)
+        , mainWindow(data, opener, notifier, ResourceStore::load, WorkingFolder(elsewhere.path()))
     {
         mainWindow.setWizardPageHooks(&rebranding);
     }
 
     bool startUp()
     {
-        const StartupEnvironment environment{files.mainFile, QFileInfo(files.mainFile).fileName(), {}};
+        const QString program = files.rewritesRunningProgram() ? files.mainFile : files.installedProgram;
+        const StartupEnvironment environment{program, QFileInfo(program).fileName(), {}, files.rebrandedCopy()};
         return mainWindow.startUp(environment, splash, starts, [] { return 0.5; }) == StartupOutcome::Running &&
                QTest::qWaitForWindowExposed(&mainWindow);
     }
@@ -138,7 +145,7 @@ public:
     {
         QTest::mouseClick(mainWindow.sectionButton(16), Qt::LeftButton);
         QWebEngineView *view = mainWindow.pageView()->webView();
-        const QString earn = lookupSetting(data.tables.MyLink, QStringLiteral("earn"));
+        const QString earn = lookupSetting(data.settings, QStringLiteral("earn"));
         return waitUntil([&] { return mainWindow.pageView()->isDocumentShown() && mainWindow.pageView()->routesClicks(); }, 30000) &&
                waitUntil([&] {
                    return PageViewDriver::evaluate(view, "document.getElementById('earn').value").toString() == earn;

@@ -6,6 +6,7 @@
 #include "PageScheme.h"
 #include "PageWebPage.h"
 
+#include <QEvent>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -97,6 +98,7 @@ PageView::PageView(QWidget *parent)
     m_page->scripts().insert(bridgeScript());
     m_page->setWebChannel(m_channel, QWebEngineScript::ApplicationWorld);
     m_view->setPage(m_page);
+    m_view->installEventFilter(this);
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -164,6 +166,30 @@ void PageView::showEvent(QShowEvent *event)
         m_loadWhenShown = false;
         showDocument(routesClicks());
     }
+}
+
+void PageView::setFocusOnClickOnly(bool onClickOnly)
+{
+    m_focusOnClickOnly = onClickOnly;
+    applyFocusPolicy();
+}
+
+// The web engine shows the page in a widget of its own inside the view, made when the
+// first page comes and again when the page's renderer changes; that widget is the one
+// the focus goes to.
+void PageView::applyFocusPolicy()
+{
+    const Qt::FocusPolicy policy = m_focusOnClickOnly ? Qt::ClickFocus : Qt::StrongFocus;
+    m_view->setFocusPolicy(policy);
+    if (QWidget *page = m_view->focusProxy())
+        page->setFocusPolicy(policy);
+}
+
+bool PageView::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_view && event->type() == QEvent::ChildPolished && m_focusOnClickOnly)
+        applyFocusPolicy();
+    return QWidget::eventFilter(watched, event);
 }
 
 bool PageView::routesClicks() const

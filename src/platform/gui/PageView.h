@@ -51,16 +51,21 @@ public:
     // With it, a document shown again appears where the page before it was scrolled to
     // (a preview rebuilt while the participant looks at it); without, at its top.
     void setKeepsScrollPosition(bool keep) { m_keepsScrollPosition = keep; }
+    // With it, the page takes the keyboard focus only when the participant clicks into
+    // it: not with the Tab key, and not when the window's focused control is hidden (the
+    // page would then mark its first link and scroll to it).
+    void setFocusOnClickOnly(bool onClickOnly);
 
     QWebEngineView *webView() const { return m_view; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 signals:
     void elementClicked(const QString &id);
     void externalLinkRequested(const QUrl &url);
     void documentShown();
-
-protected:
-    void showEvent(QShowEvent *event) override;
 
 private:
     bool isCurrent(quint64 page) const { return page == m_loadNumber && !m_pending; }
@@ -72,6 +77,7 @@ private:
     void onScriptReady(quint64 page);
     void emitIfShown();
     void load();
+    void applyFocusPolicy();
 
     // Declared first: it goes last, after the engine parts deleted in the destructor.
     HtmlDocument m_document;
@@ -84,6 +90,7 @@ private:
     quint64 m_loadNumber = 0;
     QPoint m_scrollPosition;
     bool m_keepsScrollPosition = false;
+    bool m_focusOnClickOnly = false;
     bool m_loading = false; // a load is under way
     bool m_pending = false; // the document changed during it
     bool m_loaded = false;

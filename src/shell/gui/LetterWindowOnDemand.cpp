@@ -4,9 +4,9 @@
 #include "LetterWindow.h"
 
 LetterWindowOnDemand::LetterWindowOnDemand(const ProjectSettings &settings, LinkOpener &opener,
-                                           UserNotifier &notifier, const QString &programFolder)
-    : m_keeper([&settings, &opener, &notifier, programFolder] {
-        return new LetterWindow(settings, LetterGenerator(opener, notifier, programFolder));
+                                           UserNotifier &notifier, const WorkingFolder &workingFolder)
+    : m_keeper([&settings, &opener, &notifier, workingFolder] {
+        return new LetterWindow(settings, LetterGenerator(opener, notifier, workingFolder));
     })
 {
 }

@@ -5,6 +5,7 @@
 
 class LinkOpener;
 class UserNotifier;
+class WorkingFolder;
 struct ProjectSettings;
 
 // frmEmail for the section menu: made at its first use, and again after the participant
@@ -12,7 +13,7 @@ struct ProjectSettings;
 class LetterWindowOnDemand final : public LetterWindowControl {
 public:
     LetterWindowOnDemand(const ProjectSettings &settings, LinkOpener &opener, UserNotifier &notifier,
-                         const QString &programFolder);
+                         const WorkingFolder &workingFolder);
     ~LetterWindowOnDemand() override;
 
     void hide() override { m_keeper.hide(); }

@@ -41,7 +41,7 @@ bool isPassingWindow(const QWidget *window)
 } // namespace
 
 MainWindow::MainWindow(ProgramData &programData, LinkOpener &opener, UserNotifier &notifier, PageLoader pages,
-             const QString &currentPagePath, QWidget *parent)
+             const WorkingFolder &workingFolder, QWidget *parent)
     : QWidget(parent)
     , m_data(programData)
     , m_notifier(notifier)
@@ -56,9 +56,9 @@ MainWindow::MainWindow(ProgramData &programData, LinkOpener &opener, UserNotifie
 
     connect(m_pageView, &PageView::externalLinkRequested, this,
             [&opener](const QUrl &url) { opener.shellOpen(url.toString(QUrl::FullyEncoded)); });
-    m_logic = std::make_unique<MainWindowLogic>(programData.tables.MyLink, m_pageView->document(),
+    m_logic = std::make_unique<MainWindowLogic>(programData.settings, m_pageView->document(),
                                                 MainWindowParts{*m_pageView, *this, *this, opener, notifier},
-                                                std::move(pages), currentPagePath);
+                                                std::move(pages), workingFolder);
     connect(m_pageView, &PageView::elementClicked, this, [this](const QString &id) { m_logic->onViewClick(id); });
     connect(qApp, &QGuiApplication::focusWindowChanged, this, &MainWindow::onFocusWindowChanged);
 }
@@ -103,7 +103,7 @@ void MainWindow::buildBanner(const ProgramData &programData, LinkOpener &opener)
     const std::array<QWidget *, 3> pictures{m_bannerPictures[0], m_bannerPictures[1], m_bannerPictures[2]};
     m_bannerWidgets = new BannerWidgets(pictures, m_runningLineBox, this);
     m_bannerController =
-        new BannerController(*m_bannerWidgets, programData.adList, programData.tables.MyLink, opener, this);
+        new BannerController(*m_bannerWidgets, programData.adList, programData.settings, opener, this);
     connect(m_bannerWidgets, &BannerWidgets::pictureClicked, m_bannerController, &BannerController::pictureClicked);
     connect(m_bannerWidgets, &BannerWidgets::lineClicked, m_bannerController, &BannerController::lineClicked);
 }
@@ -113,9 +113,9 @@ HtmlDocument &MainWindow::document()
     return m_pageView->document();
 }
 
-void MainWindow::start(int x)
+void MainWindow::startRotation(int firstPicture)
 {
-    m_bannerController->start(x);
+    m_bannerController->startRotation(firstPicture);
 }
 
 bool MainWindow::isRotating() const

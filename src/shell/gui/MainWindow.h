@@ -13,6 +13,7 @@
 #include <memory>
 
 class BannerController;
+class WorkingFolder;
 class BannerWidgets;
 class LinkOpener;
 class MenuButton;
@@ -36,9 +37,9 @@ class MainWindow final : public QWidget, private StartupWindows, private Section
     Q_DISABLE_COPY_MOVE(MainWindow)
 
 public:
-    // `currentPagePath` is where "cur.htm" goes.
+    // "cur.htm" goes into `workingFolder`.
     MainWindow(ProgramData &programData, LinkOpener &opener, UserNotifier &notifier, PageLoader pages,
-          const QString &currentPagePath, QWidget *parent = nullptr);
+          const WorkingFolder &workingFolder, QWidget *parent = nullptr);
     ~MainWindow() override;
 
     // The start-up (Form_Load); shows the window at its end unless the process is to end.
@@ -63,6 +64,7 @@ public:
     QLabel *bannerPicture(int index) const { return m_bannerPictures.at(static_cast<std::size_t>(index)); }
     BannerController &bannerController() const { return *m_bannerController; }
     const MainWindowLogic &logic() const { return *m_logic; }
+    CurrentPageFile &currentPageFile() { return m_logic->currentPageFile(); }
     HtmlDocument &document();
 
 signals:
@@ -79,7 +81,7 @@ private:
     void setCaption(const QString &caption) override;
     void showMainWindow() override;
     void setButtonCaption(int index, const QString &caption) override;
-    void start(int x) override;
+    void startRotation(int firstPicture) override;
     bool isRotating() const override; // Reclama
     void setRotating(bool on) override;
 

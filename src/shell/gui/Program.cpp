@@ -1,5 +1,6 @@
 #include "Program.h"
 
+#include "ApplicationIdentity.h"
 #include "DesktopLinkOpener.h"
 #include "DisplayCheck.h"
 #include "ExecutableFile.h"
@@ -17,9 +18,9 @@
 #include "SiteWindow.h"
 #include "SplashScreen.h"
 #include "StartRole.h"
+#include "WorkingFolderChoice.h"
 
 #include <QApplication>
-#include <QDir>
 
 #include <cstdio>
 #include <memory>
@@ -30,7 +31,7 @@ const QString kProgramTitle = QStringLiteral("Ларитон");
 
 // Message boxes, or, for tests that run the real program unattended, a message log
 // named by the environment (see MessageLogNotifier).
-std::unique_ptr<UserNotifier> makeUserNotifier()
+std::unique_ptr<UserDialogs> makeUserNotifier()
 {
     const QString log = qEnvironmentVariable(MessageLogNotifier::kEnvironmentVariable);
     if (!log.isEmpty())
@@ -40,7 +41,7 @@ std::unique_ptr<UserNotifier> makeUserNotifier()
 
 } // namespace
 
-int runProgram(int argc, char **argv, const QStringList &arguments)
+int runProgram(int argc, char **argv, const QStringList &arguments, const QString &installedExecutable)
 {
     if (!displayAvailable(currentDisplayEnvironment(), connectsToX11)) {
         const QByteArray message = noDisplayMessage(QString::fromLocal8Bit(argv[0])).toUtf8() + '\n';
@@ -50,20 +51,22 @@ int runProgram(int argc, char **argv, const QStringList &arguments)
     chooseLightRendering();
     QApplication app(argc, argv);
     QCoreApplication::setApplicationVersion(QStringLiteral(LARITON_VERSION));
+    ApplicationIdentity::apply();
     // Other windows of the program may still be open; closing the main window ends it all.
     QApplication::setQuitOnLastWindowClosed(false);
 
-    const std::unique_ptr<UserNotifier> notifier = makeUserNotifier();
+    const std::unique_ptr<UserDialogs> notifier = makeUserNotifier();
     DesktopLinkOpener opener;
     ProgramData data;
     SplashScreen splash;
     SystemProcessControl process;
-    const RebrandingFiles rebrandingFiles = RebrandingFiles::ofRunningProgram();
-    SelfRewriteStarts starts(rebrandingFiles, process, *notifier);
-    Rebranding rebranding(data.tables, rebrandingFiles, process, *notifier);
+    const WorkingFolderChoice working = chooseWorkingFolder(installedExecutable);
+    const RebrandingFiles rebrandingFiles = RebrandingFiles::ofRunningProgram(working);
+    SelfRewriteStarts starts(rebrandingFiles, process, *notifier, opener);
+    Rebranding rebranding(data.settings, rebrandingFiles, process, *notifier);
 
-    const StartupEnvironment environment{ExecutableFile::path(), ExecutableFile::baseName(),
-                                         arguments};
+    const StartupEnvironment environment{ExecutableFile::path(), ExecutableFile::baseName(), arguments,
+                                         rebrandingFiles.rebrandedCopy()};
     // The temporary copy of a rebranding never opens a window: it hands over before the
     // main window and its web engine exist.
     if (decideStartRole(environment.executableBaseName, environment.arguments) == StartRole::TempCopy) {
@@ -71,15 +74,21 @@ int runProgram(int argc, char **argv, const QStringList &arguments)
         return 0;
     }
 
-    MainWindow mainWindow(data, opener, *notifier, ResourceStore::load,
-               QDir(ExecutableFile::folder()).filePath(QStringLiteral("cur.htm")));
+    MainWindow mainWindow(data, opener, *notifier, ResourceStore::load, working.folder);
     mainWindow.setWizardPageHooks(&rebranding);
-    QObject::connect(&mainWindow, &MainWindow::unloaded, &app, &QCoreApplication::quit);
-    LetterWindowOnDemand letterWindow(data.tables.MyLink, opener, *notifier, ExecutableFile::folder());
+    LetterWindowOnDemand letterWindow(data.settings, opener, *notifier, working.folder);
     mainWindow.setLetterWindow(&letterWindow);
     SiteConstructorOnDemand siteConstructor(
-        [&data, &notifier] { return new SiteWindow(data.tables.MyLink, *notifier, ExecutableFile::folder()); }, &mainWindow);
+        [&data, &notifier, &mainWindow, &working] {
+            return new SiteWindow(data.settings, *notifier, mainWindow.currentPageFile(), working.folder);
+        },
+        &mainWindow);
     mainWindow.setSiteConstructor(&siteConstructor);
+    // Closing the main window ends the program with all its windows, asking nothing.
+    QObject::connect(&mainWindow, &MainWindow::unloaded, &app, [&siteConstructor] {
+        siteConstructor.discard();
+        QCoreApplication::quit();
+    });
 
     if (mainWindow.startUp(environment, splash, starts) == StartupOutcome::Ended)
         return 0;

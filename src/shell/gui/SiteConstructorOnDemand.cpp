@@ -16,6 +16,11 @@ SiteConstructorOnDemand::~SiteConstructorOnDemand()
     delete m_window;
 }
 
+void SiteConstructorOnDemand::discard()
+{
+    delete m_window;
+}
+
 void SiteConstructorOnDemand::show()
 {
     if (!m_window) {

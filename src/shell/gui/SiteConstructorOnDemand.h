@@ -23,6 +23,9 @@ public:
 
     void show() override;
     QWidget *window() const { return m_window; }
+    // The program ends: the window goes without being asked to close, so nothing it asks
+    // holds up the end (the toolkit would ask every window and stop at a refusal).
+    void discard();
 
     // Where a window of `size` goes: right of `mainFrame` at its top, moved left and up as
     // far as needed to stay on `screen`.

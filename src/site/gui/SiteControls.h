@@ -7,12 +7,12 @@
 
 class ColourSwatch;
 class FaceButton;
-class QComboBox;
+class PlainTextBox;
 class QFrame;
 class QLabel;
 class QLineEdit;
-class QPlainTextEdit;
 class QWidget;
+class SizeListBox;
 
 // The controls of the constructor's tab row and option panes, as SitePanes builds them.
 // Object names are the original control names with their index after an underscore:
@@ -22,10 +22,10 @@ class QWidget;
 struct SiteControls {
     std::array<FaceButton *, 9> tabs{};   // BB(0..8)
     std::array<QFrame *, 8> panes{};      // frmOpt(0..7)
-    // A text box is one line (QLineEdit) or several (QPlainTextEdit); one of the two is set.
+    // A text box is one line (QLineEdit) or several (PlainTextBox); one of the two is set.
     std::map<SiteTextBox, QLineEdit *> lineBoxes;
-    std::map<SiteTextBox, QPlainTextEdit *> textBoxes;
-    std::map<SiteSizeList, QComboBox *> lists;
+    std::map<SiteTextBox, PlainTextBox *> textBoxes;
+    std::map<SiteSizeList, SizeListBox *> lists;
     std::map<SiteSwatch, ColourSwatch *> swatches;
     std::array<FaceButton *, 4> selectors{}; // Command1(1..4)
     QLabel *buttonPaneHeading = nullptr;     // Label1(6)

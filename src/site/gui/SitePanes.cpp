@@ -1,6 +1,8 @@
 #include "SitePanes.h"
 
+#include "PlainTextBox.h"
 #include "SiteSizeLists.h"
+#include "SizeListBox.h"
 #include "ColourSwatch.h"
 #include "FaceButton.h"
 
@@ -9,7 +11,8 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
+
+#include <vector>
 
 namespace SitePanes {
 
@@ -27,7 +30,9 @@ constexpr int kTabTop = 368;
 constexpr int kTabHeight = 17;
 constexpr int kSwatchWidth = 73;
 constexpr int kSwatchHeight = 17;
+constexpr qreal kCaptionPoints = 9.0;
 constexpr qreal kSmallestCaptionPoints = 6.0;
+constexpr int kCaptionLineRoom = 16; // a caption of one line: its height above its control
 
 struct Tab {
     const char *caption;
@@ -62,6 +67,14 @@ void setColour(QWidget *widget, QPalette::ColorRole role, const QColor &colour)
     widget->setPalette(colours);
 }
 
+QFont captionFont(qreal points)
+{
+    QFont font(QStringLiteral("Arial"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSizeF(points);
+    return font;
+}
+
 // Puts the controls of one pane in place and records them in the window's controls.
 class PaneBuilder {
 public:
@@ -83,21 +96,34 @@ public:
         return label;
     }
 
-    // A caption too long for the room beside its neighbours gets a smaller font, so it
-    // is read whole.
-    void caption(const QString &text, int left, int top, int width)
+    // A caption whose one line starts at `top`; with `lines` 2 it may wrap, growing
+    // upwards, where the pane has room above it. Its font is set by fitCaptions().
+    void caption(const QString &text, int left, int top, int width, int lines = 1)
     {
         auto *label = new QLabel(text, m_pane);
         label->setObjectName(QStringLiteral("Label2_%1").arg(m_captionNumber++));
         label->setTextFormat(Qt::PlainText);
+        label->setWordWrap(lines > 1);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
         setColour(label, QPalette::WindowText, kCaptionColour);
-        QFont font = label->font();
-        for (qreal points = font.pointSizeF(); points > kSmallestCaptionPoints
-                                               && QFontMetrics(font).horizontalAdvance(text) > width;
-             points -= 0.5)
-            font.setPointSizeF(points - 0.5);
-        label->setFont(font);
-        label->setGeometry(left, top, width, 16);
+        label->setGeometry(left, top, width, kCaptionLineRoom);
+        m_captions.push_back(Caption{label, top + kCaptionLineRoom, lines});
+    }
+
+    // All captions of a pane in one size: the usual one, or the largest smaller one at
+    // which every caption is read whole in its room, wrapped where it may be.
+    void fitCaptions()
+    {
+        qreal points = kCaptionPoints;
+        while (points > kSmallestCaptionPoints && !allFit(captionFont(points)))
+            points -= 0.5;
+        const QFont font = captionFont(points);
+        const int lineHeight = QFontMetrics(font).height();
+        for (const Caption &caption : m_captions) {
+            caption.label->setFont(font);
+            const int height = qMax(kCaptionLineRoom, caption.lines * lineHeight);
+            caption.label->setGeometry(caption.label->x(), caption.bottom - height, caption.label->width(), height);
+        }
     }
 
     void lineBox(SiteTextBox box, const QString &name, const QRect &place, const QString &firstText = {})
@@ -112,7 +138,7 @@ public:
 
     void textBox(SiteTextBox box, const QString &name, const QRect &place, const QString &firstText = {})
     {
-        auto *edit = new QPlainTextEdit(firstText, m_pane);
+        auto *edit = new PlainTextBox(firstText, m_pane);
         edit->setObjectName(name);
         edit->setGeometry(place);
         edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -121,17 +147,13 @@ public:
         m_controls.textBoxes[box] = edit;
     }
 
-    // An editable drop-down list; only choosing an entry counts (see SiteWindow).
+    // An editable drop-down list; only an entry of the list counts (see SizeListBox).
     void list(SiteSizeList list, int number, const QRect &place)
     {
-        auto *combo = new QComboBox(m_pane);
+        auto *combo = new SizeListBox(SiteSizeLists::entries(list), m_pane);
         combo->setObjectName(QStringLiteral("Combo1_%1").arg(number));
-        combo->setEditable(true);
-        combo->setInsertPolicy(QComboBox::NoInsert);
-        combo->setCompleter(nullptr);
         combo->setMaxVisibleItems(12);
-        combo->addItems(SiteSizeLists::entries(list));
-        combo->setEditText(SiteSizeLists::firstText(list));
+        combo->showSize(SiteSizeLists::firstText(list));
         combo->setGeometry(place);
         setColour(combo, QPalette::Base, kBoxBackground);
         setColour(combo->lineEdit(), QPalette::Base, kBoxBackground);
@@ -155,9 +177,29 @@ public:
     }
 
 private:
+    struct Caption {
+        QLabel *label;
+        int bottom; // where its control's row begins
+        int lines;
+    };
+
+    bool allFit(const QFont &font) const
+    {
+        const QFontMetrics metrics(font);
+        for (const Caption &caption : m_captions) {
+            const int width = caption.label->width();
+            const QRect needed =
+                metrics.boundingRect(QRect(0, 0, width, 1000), Qt::TextWordWrap, caption.label->text());
+            if (needed.width() > width || needed.height() > caption.lines * metrics.height())
+                return false;
+        }
+        return true;
+    }
+
     QFrame *m_pane;
     SiteControls &m_controls;
     int &m_captionNumber;
+    std::vector<Caption> m_captions;
 };
 
 void buildHeadingPane(PaneBuilder &pane)
@@ -233,9 +275,10 @@ void buildButtonPane(PaneBuilder &pane, SiteControls &controls)
     }
     pane.caption(QStringLiteral("7.1. Текст в кнопке:"), 0, 32, 329);
     pane.lineBox(SiteTextBox::ButtonCaption, QStringLiteral("Text1_5"), QRect(0, 48, 329, 21));
-    pane.caption(QStringLiteral("7.2. Размер текста:"), 352, 32, 124);
+    // Above these two the pane is free up to the heading's row.
+    pane.caption(QStringLiteral("7.2. Размер текста:"), 352, 32, 124, 2);
     pane.list(SiteSizeList::ButtonTextSize, 5, QRect(352, 48, 41, 21));
-    pane.caption(QStringLiteral("7.3. Цвет текста:"), 480, 32, 180);
+    pane.caption(QStringLiteral("7.3. Цвет текста:"), 480, 32, 180, 2);
     pane.swatch(SiteSwatch::ButtonTextColour, 480, 48);
     pane.caption(QStringLiteral("7.4 Ссылка:"), 0, 72, 329);
     pane.lineBox(SiteTextBox::ButtonLink, QStringLiteral("Text1_6"), QRect(0, 88, 793, 19));
@@ -288,20 +331,28 @@ SiteControls build(QWidget *window)
     auto builder = [&](int pane) { return PaneBuilder(controls.panes[static_cast<std::size_t>(pane)], controls, captionNumber); };
     PaneBuilder heading = builder(0);
     buildHeadingPane(heading);
+    heading.fitCaptions();
     PaneBuilder mainText = builder(1);
     buildTextPane(mainText, 2, SiteTextBox::MainText, SiteSizeList::MainTextSize, SiteSwatch::MainTextColour);
+    mainText.fitCaptions();
     PaneBuilder extraText = builder(2);
     buildTextPane(extraText, 3, SiteTextBox::ExtraText, SiteSizeList::ExtraTextSize, SiteSwatch::ExtraTextColour);
+    extraText.fitCaptions();
     PaneBuilder personal = builder(3);
     buildPersonalPane(personal);
+    personal.fitCaptions();
     PaneBuilder meta = builder(4);
     buildMetaPane(meta);
+    meta.fitCaptions();
     PaneBuilder design = builder(5);
     buildDesignPane(design);
+    design.fitCaptions();
     PaneBuilder buttons = builder(6);
     buildButtonPane(buttons, controls);
+    buttons.fitCaptions();
     PaneBuilder compile = builder(7);
     buildCompilePane(compile, controls);
+    compile.fitCaptions();
     return controls;
 }
 

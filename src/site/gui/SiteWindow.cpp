@@ -1,15 +1,16 @@
 #include "SiteWindow.h"
 
 #include "PageView.h"
+#include "PlainTextBox.h"
 #include "SiteConstructor.h"
 #include "ColourSwatch.h"
 #include "FaceButton.h"
 #include "PaletteFrame.h"
 #include "SitePanes.h"
+#include "SizeListBox.h"
 
-#include <QComboBox>
+#include <QCloseEvent>
 #include <QFrame>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -43,8 +44,8 @@ PageView *newView(const QString &name, QWidget *parent)
 
 } // namespace
 
-SiteWindow::SiteWindow(const ProjectSettings &settings, UserNotifier &notifier, const QString &programFolder,
-                       QWidget *parent)
+SiteWindow::SiteWindow(const ProjectSettings &settings, UserDialogs &dialogs, CurrentPageFile &currentPage,
+                       const WorkingFolder &workingFolder, QWidget *parent)
     : QWidget(parent, Qt::Window)
 {
     setObjectName(QStringLiteral("frmSite"));
@@ -58,7 +59,10 @@ SiteWindow::SiteWindow(const ProjectSettings &settings, UserNotifier &notifier, 
     m_preview = newView(QStringLiteral("WB"), this);
     // The preview is rebuilt under the participant's eyes: it stays where it was scrolled to.
     m_preview->setKeepsScrollPosition(true);
+    // The participant looks at both views; they take the focus only when clicked into.
+    m_preview->setFocusOnClickOnly(true);
     m_helpView = newView(QStringLiteral("WBhelp"), this);
+    m_helpView->setFocusOnClickOnly(true);
     m_helpView->hide();
     m_controls = SitePanes::build(this);
     m_palette = new PaletteFrame(this);
@@ -67,7 +71,7 @@ SiteWindow::SiteWindow(const ProjectSettings &settings, UserNotifier &notifier, 
 
     connectControls();
     m_logic = std::make_unique<SiteConstructor>(*this, m_preview->document(), *m_preview, m_helpView->document(), *m_helpView,
-                                                settings, notifier, programFolder);
+                                                settings, dialogs, currentPage, workingFolder);
     connectLogic();
     m_logic->load(); // Form_Load
 }
@@ -104,34 +108,34 @@ void SiteWindow::connectControls()
                 emit textEdited(box, edit->toPlainText());
         });
     }
-    for (const auto &[list, combo] : m_controls.lists) {
-        connect(combo, &QComboBox::activated, this,
-                [this, list = list, combo = combo](int index) { emit sizeChosen(list, combo->itemText(index)); });
-        combo->installEventFilter(this);
-        combo->lineEdit()->installEventFilter(this);
-    }
+    for (const auto &[list, combo] : m_controls.lists)
+        connect(combo, &SizeListBox::sizeChosen, this, [this, list = list](const QString &entry) { emit sizeChosen(list, entry); });
     for (const auto &[swatch, box] : m_controls.swatches)
         connect(box, &ColourSwatch::clicked, this, [this, swatch = swatch] { emit swatchClicked(swatch); });
     connect(m_palette, &PaletteFrame::cellClicked, this, &SiteWindow::paletteCellClicked);
-    for (std::size_t i = 0; i < m_controls.tabs.size(); ++i)
-        connect(m_controls.tabs[i], &QPushButton::clicked, this, [this, i] { emit tabClicked(int(i)); });
+    for (std::size_t i = 0; i < m_controls.tabs.size(); ++i) {
+        connect(m_controls.tabs[i], &QPushButton::clicked, this, [this, i] {
+            // The focus leaves a pane about to be hidden for the tab clicked, not for
+            // whatever comes next in the window.
+            const QWidget *focused = focusWidget();
+            for (const QFrame *pane : m_controls.panes) {
+                if (pane->isAncestorOf(focused))
+                    m_controls.tabs[i]->setFocus(Qt::MouseFocusReason);
+            }
+            emit tabClicked(int(i));
+        });
+    }
     for (std::size_t i = 0; i < m_controls.selectors.size(); ++i)
         connect(m_controls.selectors[i], &QPushButton::clicked, this, [this, i] { emit buttonSelected(int(i) + 1); });
     connect(m_controls.compile, &QPushButton::clicked, this, &SiteWindow::compileClicked);
 }
 
-// A list's box takes typing, but Enter there would choose the entry of that text: a size
-// counts only when it is chosen from the list itself.
-bool SiteWindow::eventFilter(QObject *watched, QEvent *event)
+void SiteWindow::closeEvent(QCloseEvent *event)
 {
-    if (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride) {
-        const int key = static_cast<QKeyEvent *>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            event->accept();
-            return event->type() == QEvent::KeyPress;
-        }
-    }
-    return QWidget::eventFilter(watched, event);
+    if (m_logic->mayClose())
+        event->accept();
+    else
+        event->ignore();
 }
 
 void SiteWindow::setBoxText(SiteTextBox box, const QString &text)
@@ -158,13 +162,13 @@ QString SiteWindow::boxText(SiteTextBox box) const
 
 void SiteWindow::setListText(SiteSizeList list, const QString &text)
 {
-    if (QComboBox *combo = controlOf(m_controls.lists, list))
-        combo->setEditText(text);
+    if (SizeListBox *combo = controlOf(m_controls.lists, list))
+        combo->showSize(text);
 }
 
 QString SiteWindow::listText(SiteSizeList list) const
 {
-    const QComboBox *combo = controlOf(m_controls.lists, list);
+    const SizeListBox *combo = controlOf(m_controls.lists, list);
     return combo ? combo->currentText() : QString();
 }
 
@@ -188,8 +192,13 @@ void SiteWindow::setTabFace(int tab, FaceRgb face)
 
 void SiteWindow::setPaneVisible(int pane, bool visible)
 {
-    if (QFrame *frame = at(m_controls.panes, pane))
+    if (QFrame *frame = at(m_controls.panes, pane)) {
+        // A hidden pane hands the focus on to the next control that takes it; the window
+        // keeps it instead, so it never falls to whatever that is.
+        if (!visible && frame->isAncestorOf(focusWidget()))
+            setFocus(Qt::OtherFocusReason);
         frame->setVisible(visible);
+    }
 }
 
 void SiteWindow::setHelpVisible(bool visible)

@@ -7,10 +7,12 @@
 
 #include <memory>
 
+class CurrentPageFile;
 class PageView;
 class PaletteFrame;
 class SiteConstructor;
-class UserNotifier;
+class UserDialogs;
+class WorkingFolder;
 struct ProjectSettings;
 
 // frmSite, the site constructor's window: the preview WB (and the help view WBhelp in
@@ -20,8 +22,9 @@ struct ProjectSettings;
 // It shows what the constructor's logic (SiteConstructor, made and loaded with the window)
 // puts in through SiteConstructorView and reports the participant's doings to it, and as
 // signals: a text typed into a box (never a text put in by the program), an entry chosen
-// from a list (typing into a list's box reports nothing), clicks on swatches, palette
-// cells, tabs, selectors and "КОМПИЛИРОВАТЬ!". Messages go through `notifier`.
+// from a list (a typed entry confirmed with Enter counts as chosen), clicks on swatches,
+// palette cells, tabs, selectors and "КОМПИЛИРОВАТЬ!". Messages and questions go through `dialogs`;
+// the close box asks before a design that was not written is lost.
 class SiteWindow final : public QWidget, public SiteConstructorView {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(SiteWindow)
@@ -29,9 +32,9 @@ class SiteWindow final : public QWidget, public SiteConstructorView {
 public:
     static const QString kTitle;
 
-    // `programFolder` receives "cur.htm" and the site folders.
-    SiteWindow(const ProjectSettings &settings, UserNotifier &notifier, const QString &programFolder,
-               QWidget *parent = nullptr);
+    // `currentPage` is the program's "cur.htm"; `workingFolder` receives the site folders.
+    SiteWindow(const ProjectSettings &settings, UserDialogs &dialogs, CurrentPageFile &currentPage,
+               const WorkingFolder &workingFolder, QWidget *parent = nullptr);
     ~SiteWindow() override;
 
     PageView &preview() const { return *m_preview; }
@@ -61,7 +64,7 @@ signals:
     void compileClicked();
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     void connectControls();

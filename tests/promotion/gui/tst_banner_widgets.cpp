@@ -13,7 +13,7 @@
 #include <memory>
 
 // The banner on real widgets: three stacked pictures and the line box in one window.
-class TestBannerWidgets final : public QObject {
+class BannerWidgetsTest final : public QObject {
     Q_OBJECT
 
 private slots:
@@ -37,7 +37,7 @@ private:
     RunningLineBox *m_line = nullptr;
 };
 
-void TestBannerWidgets::init()
+void BannerWidgetsTest::init()
 {
     m_window = std::make_unique<QWidget>();
     m_window->resize(700, 160);
@@ -52,7 +52,7 @@ void TestBannerWidgets::init()
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
 }
 
-void TestBannerWidgets::cleanup()
+void BannerWidgetsTest::cleanup()
 {
     m_window.reset();
 }
@@ -79,7 +79,7 @@ QImage shotOf(QWidget &widget)
 
 } // namespace
 
-void TestBannerWidgets::lineBoxLooksAndCannotBeEdited()
+void BannerWidgetsTest::lineBoxLooksAndCannotBeEdited()
 {
     QCOMPARE(m_line->focusPolicy(), Qt::NoFocus);
     QVERIFY(m_line->font().bold());
@@ -93,7 +93,7 @@ void TestBannerWidgets::lineBoxLooksAndCannotBeEdited()
     QCOMPARE(m_line->text(), QStringLiteral("РЕКЛАМА"));
 }
 
-void TestBannerWidgets::showPictureShowsOnlyThatOne_data()
+void BannerWidgetsTest::showPictureShowsOnlyThatOne_data()
 {
     QTest::addColumn<QList<int>>("calls");
     QTest::addColumn<int>("visible");
@@ -103,7 +103,7 @@ void TestBannerWidgets::showPictureShowsOnlyThatOne_data()
     QTest::newRow("no such picture changes nothing") << QList<int>{1, 5, -1} << 1;
 }
 
-void TestBannerWidgets::showPictureShowsOnlyThatOne()
+void BannerWidgetsTest::showPictureShowsOnlyThatOne()
 {
     QFETCH(QList<int>, calls);
     QFETCH(int, visible);
@@ -114,7 +114,7 @@ void TestBannerWidgets::showPictureShowsOnlyThatOne()
         QCOMPARE(m_pictures[static_cast<std::size_t>(i)]->isVisible(), i == visible);
 }
 
-void TestBannerWidgets::clicksReachTheController_data()
+void BannerWidgetsTest::clicksReachTheController_data()
 {
     QTest::addColumn<int>("target"); // 0 to 2 a picture, 3 the line
     QTest::addColumn<QStringList>("opened");
@@ -124,7 +124,7 @@ void TestBannerWidgets::clicksReachTheController_data()
     QTest::newRow("line before the first ad") << 3 << QStringList{QStringLiteral("http://")};
 }
 
-void TestBannerWidgets::clicksReachTheController()
+void BannerWidgetsTest::clicksReachTheController()
 {
     QFETCH(int, target);
     QFETCH(QStringList, opened);
@@ -136,7 +136,7 @@ void TestBannerWidgets::clicksReachTheController()
     connect(&view, &BannerWidgets::pictureClicked, &banner, &BannerController::pictureClicked);
     connect(&view, &BannerWidgets::lineClicked, &banner, &BannerController::lineClicked);
     if (target < 3)
-        banner.start(target);
+        banner.startRotation(target);
 
     QWidget *widget = target < 3 ? m_pictures[static_cast<std::size_t>(target)] : m_line;
     QTest::mouseClick(widget, Qt::LeftButton);
@@ -146,7 +146,7 @@ void TestBannerWidgets::clicksReachTheController()
     QCOMPARE(opener.opened, opened);
 }
 
-void TestBannerWidgets::lineFollowsTheController()
+void BannerWidgetsTest::lineFollowsTheController()
 {
     const ProjectSettings settings = defaultProjectSettings();
     const AdList ads{{QStringLiteral("КУПИ"), QStringLiteral("buy.example")}};
@@ -164,7 +164,7 @@ void TestBannerWidgets::lineFollowsTheController()
     QCOMPARE(m_line->text(), QString());
 }
 
-void TestBannerWidgets::lineBoxShowsTheTextFromItsFirstCharacter_data()
+void BannerWidgetsTest::lineBoxShowsTheTextFromItsFirstCharacter_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("inkAtLeft");  // in the first column
@@ -179,7 +179,7 @@ void TestBannerWidgets::lineBoxShowsTheTextFromItsFirstCharacter_data()
 
 // QLineEdit keeps the cursor at the end after setText and scrolls a long text to it;
 // the running line must always be seen from its first character.
-void TestBannerWidgets::lineBoxShowsTheTextFromItsFirstCharacter()
+void BannerWidgetsTest::lineBoxShowsTheTextFromItsFirstCharacter()
 {
     QFETCH(QString, text);
     QFETCH(bool, inkAtLeft);
@@ -203,7 +203,7 @@ void TestBannerWidgets::lineBoxShowsTheTextFromItsFirstCharacter()
     QCOMPARE(inkBetween(shot.width() - 2 * column, shot.width()), inkAtRight);
 }
 
-void TestBannerWidgets::everyStepLooksLikeALineEditShowingIt_data()
+void BannerWidgetsTest::everyStepLooksLikeALineEditShowingIt_data()
 {
     QTest::addColumn<QString>("ad");
     QTest::addColumn<bool>("fromPicture"); // most steps copied from a picture drawn before
@@ -222,7 +222,7 @@ void TestBannerWidgets::everyStepLooksLikeALineEditShowingIt_data()
 
 // The whole life of a line, step by step: each frame is what a read-only line edit
 // showing the same text from its first character shows, pixel for pixel.
-void TestBannerWidgets::everyStepLooksLikeALineEditShowingIt()
+void BannerWidgetsTest::everyStepLooksLikeALineEditShowingIt()
 {
     QFETCH(QString, ad);
     QFETCH(bool, fromPicture);
@@ -256,7 +256,7 @@ void TestBannerWidgets::everyStepLooksLikeALineEditShowingIt()
 
 // Scrolling in, the blanks before the text stay as they are: only the text's place is
 // painted again, not the whole box.
-void TestBannerWidgets::aStepRepaintsOnlyWhereTheTextIs()
+void BannerWidgetsTest::aStepRepaintsOnlyWhereTheTextIs()
 {
     class PaintedRegion final : public QObject {
     public:
@@ -282,5 +282,5 @@ void TestBannerWidgets::aStepRepaintsOnlyWhereTheTextIs()
     QVERIFY(painted.region.boundingRect().width() <= 6 * column);
 }
 
-QTEST_MAIN(TestBannerWidgets)
+QTEST_MAIN(BannerWidgetsTest)
 #include "tst_banner_widgets.moc"

@@ -8,6 +8,7 @@
 #include "LetterWindowKeeper.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -21,7 +22,7 @@ namespace {
 
 } // namespace
 
-class TestLetterWindow final : public QObject {
+class LetterWindowTest final : public QObject {
     Q_OBJECT
 
 private slots:
@@ -34,6 +35,8 @@ private slots:
     void generateWithTypedText();
     void failedWriteKeepsWindowAndText();
     void typedTextSurvivesHideAndShow();
+    void pastingNothingChangesNoBox_data();
+    void pastingNothingChangesNoBox();
     void keeperCreatesOnFirstNeedAndAfterClose();
 
 private:
@@ -46,19 +49,19 @@ private:
     QPointer<LetterWindow> m_window;
 };
 
-LetterWindow *TestLetterWindow::makeWindow(const QString &folder)
+LetterWindow *LetterWindowTest::makeWindow(const QString &folder)
 {
     return new LetterWindow(m_settings,
-                            LetterGenerator(m_log.opener, m_log.notifier, folder,
+                            LetterGenerator(m_log.opener, m_log.notifier, WorkingFolder(folder),
                                             [] { return std::optional<QString>(letterFixture()); }));
 }
 
-QLineEdit *TestLetterWindow::box(const QString &name) const
+QLineEdit *LetterWindowTest::box(const QString &name) const
 {
     return m_window->findChild<QLineEdit *>(name);
 }
 
-void TestLetterWindow::init()
+void LetterWindowTest::init()
 {
     QVERIFY(m_dir.isValid());
     QFile::remove(m_dir.filePath(QStringLiteral("email.txt")));
@@ -70,12 +73,12 @@ void TestLetterWindow::init()
     m_window = makeWindow(m_dir.path());
 }
 
-void TestLetterWindow::cleanup()
+void LetterWindowTest::cleanup()
 {
     delete m_window;
 }
 
-void TestLetterWindow::boxesAsLoaded_data()
+void LetterWindowTest::boxesAsLoaded_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("text");
@@ -86,7 +89,7 @@ void TestLetterWindow::boxesAsLoaded_data()
     QTest::newRow("Text6 e-mail") << "Text6" << "me@mail.example";
 }
 
-void TestLetterWindow::boxesAsLoaded()
+void LetterWindowTest::boxesAsLoaded()
 {
     QFETCH(QString, name);
     QFETCH(QString, text);
@@ -98,7 +101,7 @@ void TestLetterWindow::boxesAsLoaded()
     QCOMPARE(edit->x(), 8);
 }
 
-void TestLetterWindow::looksAsDesigned()
+void LetterWindowTest::looksAsDesigned()
 {
     QCOMPARE(m_window->windowTitle(), QStringLiteral("Создание E-mail-сообщения"));
     QVERIFY(m_window->isWindow());
@@ -133,7 +136,7 @@ void TestLetterWindow::looksAsDesigned()
              QStringLiteral("5. Ваш Email для обратной связи:"));
 }
 
-void TestLetterWindow::generateWithBoxesAsLoaded()
+void LetterWindowTest::generateWithBoxesAsLoaded()
 {
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window));
@@ -152,7 +155,7 @@ void TestLetterWindow::generateWithBoxesAsLoaded()
     QCOMPARE(m_log.events.at(2), QStringLiteral("<beep>"));
 }
 
-void TestLetterWindow::generateWithTypedText()
+void LetterWindowTest::generateWithTypedText()
 {
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window));
@@ -171,7 +174,7 @@ void TestLetterWindow::generateWithTypedText()
     QCOMPARE(box(QStringLiteral("Text1"))->text(), QStringLiteral("  Hello,  friend! "));
 }
 
-void TestLetterWindow::failedWriteKeepsWindowAndText()
+void LetterWindowTest::failedWriteKeepsWindowAndText()
 {
     QVERIFY(QDir(m_dir.path()).mkdir(QStringLiteral("blocked")));
     QVERIFY(QDir(m_dir.filePath(QStringLiteral("blocked"))).mkdir(QStringLiteral("email.txt")));
@@ -190,7 +193,34 @@ void TestLetterWindow::failedWriteKeepsWindowAndText()
     QVERIFY(QFileInfo(m_dir.filePath(QStringLiteral("blocked/email.txt"))).isDir());
 }
 
-void TestLetterWindow::typedTextSurvivesHideAndShow()
+void LetterWindowTest::pastingNothingChangesNoBox_data()
+{
+    boxesAsLoaded_data();
+}
+
+// An empty clipboard and an empty selection pasted in every way the keyboard and the
+// mouse offer: the box keeps its text and the program runs on.
+void LetterWindowTest::pastingNothingChangesNoBox()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, text);
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    QLineEdit *edit = box(name);
+    QVERIFY(edit);
+    edit->setFocus();
+    QClipboard *clipboard = QGuiApplication::clipboard();
+    clipboard->clear(QClipboard::Clipboard);
+    if (clipboard->supportsSelection())
+        clipboard->clear(QClipboard::Selection);
+    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(edit, Qt::Key_Insert, Qt::ShiftModifier);
+    QTest::mouseClick(edit, Qt::MiddleButton, Qt::NoModifier, edit->rect().center());
+    QCoreApplication::processEvents();
+    QCOMPARE(edit->text(), text);
+}
+
+void LetterWindowTest::typedTextSurvivesHideAndShow()
 {
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window));
@@ -203,7 +233,7 @@ void TestLetterWindow::typedTextSurvivesHideAndShow()
     QCOMPARE(m_window->fields().email, QStringLiteral("new@mail.example"));
 }
 
-void TestLetterWindow::keeperCreatesOnFirstNeedAndAfterClose()
+void LetterWindowTest::keeperCreatesOnFirstNeedAndAfterClose()
 {
     int created = 0;
     LetterWindowKeeper keeper([&] {
@@ -237,5 +267,5 @@ void TestLetterWindow::keeperCreatesOnFirstNeedAndAfterClose()
     delete keeper.window();
 }
 
-QTEST_MAIN(TestLetterWindow)
+QTEST_MAIN(LetterWindowTest)
 #include "tst_letter_window.moc"

@@ -21,7 +21,7 @@ private slots:
         qputenv("LARITON_MESSAGE_LOG", QFile::encodeName(folder.logPath()));
         ProgramInProcess program(folder.filePath("lariton"));
         QVERIFY(program.startUp());
-        const ProjectSettings before = program.data.tables.MyLink;
+        const ProjectSettings before = program.data.settings;
         QVERIFY(program.openWizard());
 
         // Values reach the program's document as they are typed; the click that follows
@@ -46,7 +46,7 @@ private slots:
             printed += expected[i].key + QLatin1Char('=') + expected[i].value + QLatin1Char('\n');
         QCOMPARE(folder.printedSettings("lariton"), printed);
         // The settings of the program that did the rebranding stay as they were.
-        QCOMPARE(program.data.tables.MyLink, before);
+        QCOMPARE(program.data.settings, before);
         // The rebranded program runs on; its message came once.
         QTRY_COMPARE_WITH_TIMEOUT(folder.runningPrograms().size(), 1, ProgramFolder::kWaitMs);
         QCOMPARE(folder.messages(), QStringList{"Новый проект создан!"});

@@ -1,5 +1,6 @@
 #include "SiteConstructorOnDemand.h"
 
+#include <QCloseEvent>
 #include <QtTest>
 
 class SiteConstructorOnDemandTest final : public QObject {
@@ -45,6 +46,23 @@ private slots:
         QCOMPARE(made, 2);
         QVERIFY(site.window());
         QVERIFY(site.window()->windowTitle().isEmpty());
+    }
+
+    // At the program's end the window goes even when it would refuse to close.
+    void discard_removesAWindowThatRefusesToClose()
+    {
+        struct Refusing final : QWidget {
+            void closeEvent(QCloseEvent *event) override { event->ignore(); }
+        };
+        SiteConstructorOnDemand site([] { return new Refusing; }, nullptr);
+        site.show();
+        QPointer<QWidget> window = site.window();
+        QVERIFY(window);
+        QVERIFY(!window->close());
+        site.discard();
+        QVERIFY(window.isNull());
+        QVERIFY(!site.window());
+        site.discard(); // nothing left: nothing happens
     }
 
     void placeBeside_data()

@@ -102,10 +102,11 @@ private:
 private slots:
     void initTestCase()
     {
-        data.tables.MyLink = defaultProjectSettings();
-        mainWindow = std::make_unique<MainWindow>(data, opener, notifier, ResourceStore::load, folder.filePath("cur.htm"));
+        data.settings = defaultProjectSettings();
+        mainWindow = std::make_unique<MainWindow>(data, opener, notifier, ResourceStore::load, WorkingFolder(folder.path()));
         site = std::make_unique<SiteConstructorOnDemand>(
-            [this] { return new SiteWindow(data.tables.MyLink, notifier, folder.path()); }, mainWindow.get());
+            [this] { return new SiteWindow(data.settings, notifier, mainWindow->currentPageFile(), WorkingFolder(folder.path())); },
+            mainWindow.get());
         mainWindow->setSiteConstructor(site.get());
         mainWindow->show();
         QVERIFY(QTest::qWaitForWindowExposed(mainWindow.get()));
@@ -147,7 +148,7 @@ private slots:
         QVERIFY(!written.toHtml().contains("lariton://"));
         QVERIFY(!written.toHtml().contains("data-lariton-ref")); // the view's references stay in the view
         const QString about = readPage(siteFolder + "/about.htm");
-        QVERIFY(about.contains(lookupSetting(data.tables.MyLink, "earn")));
+        QVERIFY(about.contains(lookupSetting(data.settings, "earn")));
         QVERIFY(!about.contains("%EARN%"));
         for (const char *picture : {"LARITON-EKOOVER.GIF", "SCRIN200.GIF"}) {
             QFile file(siteFolder + '/' + QString::fromLatin1(picture).toLower());
@@ -167,6 +168,27 @@ private slots:
         QVERIFY(window() != nullptr);
         QVERIFY(shownMainText().startsWith("текст-1"));
         QCOMPARE(window()->logic().design().headingSize, QString("42"));
+    }
+
+    // "cur.htm" cannot be written: the main window's pages and every opening of the
+    // constructor write it, and the participant hears of it once.
+    void currentPageFailure_isToldOnceForTheWholeProgram()
+    {
+        if (window())
+            QVERIFY(window()->close());
+        QTRY_VERIFY(!window());
+        QVERIFY(QFile::remove(folder.filePath("cur.htm"))); // the pages before wrote it
+        QVERIFY(QDir(folder.path()).mkdir("cur.htm"));
+        notifier.events.clear();
+        for (int opening = 0; opening < 3; ++opening) {
+            openWithButton7();
+            click(mainWindow->sectionButton(3));
+            QVERIFY(window()->close());
+            QTRY_VERIFY(!window());
+        }
+        QCOMPARE(notifier.events.size(), 1);
+        QVERIFY2(notifier.events.first().contains("cur.htm"), qPrintable(notifier.events.first()));
+        QVERIFY(QDir(folder.path()).rmdir("cur.htm"));
     }
 };
 

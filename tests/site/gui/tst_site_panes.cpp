@@ -3,13 +3,13 @@
 #include "ColourSwatch.h"
 #include "FaceButton.h"
 #include "PaletteFrame.h"
+#include "PlainTextBox.h"
 #include "SitePanes.h"
+#include "SizeListBox.h"
 
-#include <QComboBox>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QtTest>
 
 // The tab row, the option panes and the palette as they are laid out, before the
@@ -148,9 +148,35 @@ private slots:
             QCOMPARE(found->font().family(), QString("Verdana"));
             QCOMPARE(found->font().pointSizeF(), 9.75);
         }
-        // Nothing of it is cut off, by its pane or by its own box.
+        // Nothing of it is cut off, by its pane or by its own box, wrapped or not.
         QVERIFY(frame->rect().contains(found->geometry()));
-        QVERIFY2(found->fontMetrics().horizontalAdvance(text) <= found->width(), qPrintable(text));
+        const QRect needed = found->wordWrap()
+                                 ? found->fontMetrics().boundingRect(QRect(0, 0, found->width(), 1000),
+                                                                     Qt::TextWordWrap, text)
+                                 : QRect(0, 0, found->fontMetrics().horizontalAdvance(text), found->fontMetrics().height());
+        QVERIFY2(needed.width() <= found->width() && needed.height() <= found->height(), qPrintable(text));
+    }
+
+    // The captions of a pane share one font and size, and none lies over another control.
+    void captionsOfAPane_oneSizeAndClearOfTheControls()
+    {
+        for (const QFrame *frame : controls.panes) {
+            QList<const QLabel *> captions;
+            for (const QLabel *label : frame->findChildren<QLabel *>()) {
+                if (label->objectName().startsWith("Label2_"))
+                    captions << label;
+            }
+            QVERIFY(!captions.isEmpty());
+            for (const QLabel *caption : captions) {
+                QCOMPARE(caption->font(), captions.first()->font());
+                QVERIFY2(caption->font().pointSizeF() >= 6.0, qPrintable(caption->text()));
+                for (const QWidget *other : frame->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+                    if (other != caption)
+                        QVERIFY2(!caption->geometry().intersects(other->geometry()),
+                                 qPrintable(caption->text() + " / " + other->objectName()));
+                }
+            }
+        }
     }
 
     void headingsOfThePanesGivenPlaces()
@@ -202,7 +228,7 @@ private slots:
             QCOMPARE(widget->geometry(), place);
         QVERIFY(controls.panes[std::size_t(pane)]->rect().contains(widget->geometry()));
         if (severalLines) {
-            auto *edit = qobject_cast<QPlainTextEdit *>(widget);
+            auto *edit = qobject_cast<PlainTextBox *>(widget); // pastes only what has text
             QVERIFY(edit);
             QCOMPARE(controls.textBoxes.at(SiteTextBox(box)), edit);
             QCOMPARE(edit->toPlainText(), firstText);
@@ -244,7 +270,7 @@ private slots:
         QFETCH(int, list);
         QFETCH(QString, entries);
         QFETCH(QString, firstText);
-        auto *combo = child<QComboBox>(QString::fromLatin1(QTest::currentDataTag()));
+        auto *combo = child<SizeListBox>(QString::fromLatin1(QTest::currentDataTag()));
         QVERIFY(combo);
         QCOMPARE(controls.lists.at(SiteSizeList(list)), combo);
         QStringList items;
@@ -252,6 +278,8 @@ private slots:
             items << combo->itemText(i);
         QCOMPARE(items.join(' '), entries);
         QCOMPARE(combo->currentText(), firstText);
+        QCOMPARE(combo->shownSize(), firstText);
+        QCOMPARE(combo->currentIndex(), combo->findText(firstText)); // the drop-down opens there
         QVERIFY(combo->isEditable());
         QCOMPARE(combo->lineEdit()->palette().color(QPalette::Base), QColor(255, 255, 128));
     }

@@ -1,3 +1,4 @@
+#include "CurrentPageFile.h"
 #include "PageView.h"
 #include "ColourConversions.h"
 #include "SiteConstructor.h"
@@ -11,6 +12,8 @@
 #include "WebEngineTestMain.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
@@ -32,6 +35,7 @@ private:
     QTemporaryDir folder;
     ProjectSettings settings = defaultProjectSettings();
     RecordingNotifier notifier;
+    CurrentPageFile currentPage{WorkingFolder(folder.path()), notifier};
     std::unique_ptr<SiteWindow> window;
 
     template <typename T = QWidget>
@@ -80,7 +84,7 @@ private slots:
     void init()
     {
         notifier.events.clear();
-        window = std::make_unique<SiteWindow>(settings, notifier, folder.path());
+        window = std::make_unique<SiteWindow>(settings, notifier, currentPage, WorkingFolder(folder.path()));
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
         waitForPreview();
@@ -115,8 +119,8 @@ private slots:
         QCOMPARE(child<QComboBox>("Combo1_2")->currentText(), QString("4"));
         QCOMPARE(child<QComboBox>("Combo1_3")->currentText(), QString("4"));
         QCOMPARE(child<QComboBox>("Combo1_4")->currentText(), QString("6"));
-        QCOMPARE(child<ColourSwatch>("Label3_0")->colour(), RGB2Dec("#000080"));
-        QCOMPARE(child<ColourSwatch>("Label3_6")->colour(), RGB2Dec("#DEE0E9"));
+        QCOMPARE(child<ColourSwatch>("Label3_0")->colour(), hexToColourNumber("#000080"));
+        QCOMPARE(child<ColourSwatch>("Label3_6")->colour(), hexToColourNumber("#DEE0E9"));
         QVERIFY(notifier.events.isEmpty());
         // The help page, with its placeholders filled, loaded when its tab is first chosen.
         QVERIFY(!window->help().isDocumentShown());
@@ -191,20 +195,86 @@ private slots:
         QCOMPARE(chosen.size(), 0);
     }
 
-    void sizeTypedIntoAList_changesNothing()
+    // The keyboard steps from the size shown, and the drop-down opens on it, in every list.
+    void sizeList_startsAtTheShownSize_data()
     {
+        QTest::addColumn<QString>("tab");
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("stepped");
+        QTest::newRow("heading size, Down") << "BB_0" << "Combo1_0" << int(Qt::Key_Down) << "42" << "48";
+        QTest::newRow("glow, Down") << "BB_0" << "Combo1_1" << int(Qt::Key_Down) << "10" << "11";
+        QTest::newRow("main text, Up") << "BB_1" << "Combo1_2" << int(Qt::Key_Up) << "4" << "3";
+        QTest::newRow("additional text, Down") << "BB_2" << "Combo1_3" << int(Qt::Key_Down) << "4" << "5";
+        QTest::newRow("frame, Up") << "BB_5" << "Combo1_4" << int(Qt::Key_Up) << "6" << "5";
+        QTest::newRow("button caption, Down") << "BB_6" << "Combo1_5" << int(Qt::Key_Down) << "2" << "3";
+    }
+
+    void sizeList_startsAtTheShownSize()
+    {
+        QFETCH(QString, tab);
+        QFETCH(QString, list);
+        QFETCH(int, key);
+        QFETCH(QString, shown);
+        QFETCH(QString, stepped);
+        click(tab);
+        auto *combo = child<QComboBox>(list);
+        QCOMPARE(combo->currentText(), shown);
+        combo->showPopup();
+        QTRY_VERIFY(combo->view()->isVisible());
+        const QString highlighted = combo->view()->currentIndex().data().toString();
+        combo->hidePopup();
+        QTRY_VERIFY(!combo->view()->isVisible());
+        QCOMPARE(highlighted, shown);
+
         QSignalSpy chosen(window.get(), &SiteWindow::sizeChosen);
-        QSignalSpy loads(preview()->page(), &QWebEnginePage::loadStarted);
+        combo->setFocus();
+        QTest::keyClick(combo, Qt::Key(key));
+        QCOMPARE(combo->currentText(), stepped);
+        QCOMPARE(chosen.size(), 1);
+        QCOMPARE(chosen.at(0).at(1).toString(), stepped);
+        waitForPreview();
+    }
+
+    // What is typed into a list's box: an entry is chosen with Enter; anything else, or an
+    // entry not confirmed, goes back to the size the page has.
+    void sizeTypedIntoAList_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("enter");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("an entry, Enter") << "72" << true << "72";
+        QTest::newRow("not an entry, Enter") << "73" << true << "42";
+        QTest::newRow("not a number, Enter") << "abc" << true << "42";
+        QTest::newRow("an entry, box left") << "72" << false << "42";
+        QTest::newRow("not an entry, box left") << "500" << false << "42";
+    }
+
+    void sizeTypedIntoAList()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, enter);
+        QFETCH(QString, shown);
+        QSignalSpy chosen(window.get(), &SiteWindow::sizeChosen);
         auto *combo = child<QComboBox>("Combo1_0");
         combo->setFocus();
         combo->lineEdit()->selectAll();
-        QTest::keyClicks(combo->lineEdit(), "72");
-        QTest::keyClick(combo->lineEdit(), Qt::Key_Return);
-        QTest::keyClick(combo, Qt::Key_Enter);
-        QCOMPARE(combo->currentText(), QString("72"));
-        QCOMPARE(chosen.size(), 0);
-        QCOMPARE(window->logic().design().headingSize, QString("42"));
-        QCOMPARE(loads.size(), 0);
+        QTest::keyClicks(combo->lineEdit(), typed);
+        QCOMPARE(combo->currentText(), typed);
+        if (enter) {
+            QTest::keyClick(combo->lineEdit(), Qt::Key_Return);
+        } else {
+            // Leaving the box, told as the window system tells it (whichever window is active).
+            QFocusEvent leaving(QEvent::FocusOut, Qt::TabFocusReason);
+            QCoreApplication::sendEvent(combo, &leaving);
+        }
+        QTRY_COMPARE(combo->currentText(), shown);
+        QCOMPARE(window->logic().design().headingSize, shown);
+        QCOMPARE(chosen.size(), shown == typed ? 1 : 0);
+        QCOMPARE(window->isVisible(), true); // Enter closed nothing
+        waitForPreview();
+        QCOMPARE(inPreview("document.getElementById('Nazva').style.fontSize").toString(), shown + "pt");
     }
 
     // A size chosen rebuilds the preview with every edit back and at the place it was.
@@ -276,6 +346,118 @@ private slots:
         QCOMPARE(child<FaceButton>("Command1_3")->face(), 0x00C000u);
         QCOMPARE(child<FaceButton>("Command1_1")->face(), 0xC0FFC0u);
         QCOMPARE(window->boxText(SiteTextBox::ButtonCaption), window->logic().design().button(3).text);
+    }
+
+    // An empty clipboard and an empty selection pasted into each multi-line box, with
+    // Ctrl+V, Shift+Insert and the middle button: the box, the design and the program stay.
+    void pastingNothing_changesNoBox_data()
+    {
+        QTest::addColumn<QString>("tab");
+        QTest::addColumn<QString>("box");
+        QTest::newRow("heading") << "BB_0" << "Text1_0";
+        QTest::newRow("main text") << "BB_1" << "Text1_1";
+        QTest::newRow("additional text") << "BB_2" << "Text1_2";
+        QTest::newRow("description") << "BB_4" << "Text1_3";
+        QTest::newRow("keywords") << "BB_4" << "Text1_4";
+    }
+
+    void pastingNothing_changesNoBox()
+    {
+        QFETCH(QString, tab);
+        QFETCH(QString, box);
+        click(tab);
+        auto *edit = child<QPlainTextEdit>(box);
+        QVERIFY(edit && edit->isVisible());
+        const QString before = edit->toPlainText();
+        const SiteDesign design = window->logic().design();
+        QClipboard *clipboard = QGuiApplication::clipboard();
+        clipboard->clear(QClipboard::Clipboard);
+        if (clipboard->supportsSelection())
+            clipboard->clear(QClipboard::Selection);
+        edit->setFocus();
+        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+        QTest::keyClick(edit, Qt::Key_Insert, Qt::ShiftModifier);
+        QTest::mouseClick(edit->viewport(), Qt::MiddleButton, Qt::NoModifier, edit->viewport()->rect().center());
+        QCoreApplication::processEvents();
+        QCOMPARE(edit->toPlainText(), before);
+        QCOMPARE(window->logic().design(), design);
+        QVERIFY(!window->logic().hasUnwrittenChanges());
+    }
+
+    // Tabs changed twenty times with the focus in a box or a list of the pane that goes:
+    // the focus stays in the window's controls, so the preview neither scrolls to a link
+    // nor marks one.
+    void tabChanges_leaveThePreviewWhereItWas()
+    {
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        inPreview("window.scrollTo(0, 150)");
+        QTRY_COMPARE_WITH_TIMEOUT(qRound(preview()->page()->scrollPosition().y()), 150, 20000);
+        // The control focused on each pane, and the tab clicked next.
+        const QList<QPair<QString, QString>> steps{{"Text1_0", "BB_1"}, {"Text1_1", "BB_3"}, {"Text2_0", "BB_0"},
+                                                   {"Combo1_0", "BB_5"}, {"Combo1_4", "BB_4"}, {"Text1_4", "BB_6"},
+                                                   {"Text1_5", "BB_7"}, {"Text1_8", "BB_2"}, {"Text1_2", "BB_8"},
+                                                   {"Text1_2", "BB_0"}};
+        for (int change = 0; change < 20; ++change) {
+            const auto &[control, tab] = steps.at(change % steps.size());
+            QWidget *widget = child(control);
+            QVERIFY2(widget->isVisible(), qPrintable(control));
+            if (!window->isActiveWindow()) { // another test's window on the display took it
+                window->activateWindow();
+                QVERIFY(QTest::qWaitForWindowActive(window.get()));
+            }
+            widget->setFocus(Qt::MouseFocusReason);
+            QCOMPARE(window->focusWidget(), widget);
+            click(tab);
+            QWidget *focused = window->focusWidget();
+            QVERIFY2(focused && window->isAncestorOf(focused), qPrintable(tab));
+            QVERIFY2(!window->preview().isAncestorOf(focused), qPrintable(control + " to " + tab));
+            QVERIFY2(!window->help().isAncestorOf(focused), qPrintable(control + " to " + tab));
+        }
+        QTest::qWait(300); // what the page would do with a focus it got comes after the click
+        QCOMPARE(qRound(preview()->page()->scrollPosition().y()), 150);
+        QCOMPARE(inPreview("document.activeElement === document.body").toBool(), true);
+    }
+
+    // The preview still takes the focus when the participant clicks into it.
+    void clickIntoThePreview_focusesIt()
+    {
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        child("Text1_0")->setFocus();
+        QWidget *page = preview()->focusProxy();
+        QVERIFY(page);
+        QTest::mouseClick(page, Qt::LeftButton, Qt::NoModifier, QPoint(400, 5));
+        QTRY_VERIFY(window->preview().isAncestorOf(window->focusWidget()));
+    }
+
+    // The close box asks before an edited design is lost; "Нет" keeps the window.
+    void closeBox_asksWhenTheDesignWasChanged()
+    {
+        QVERIFY(!window->logic().hasUnwrittenChanges());
+        auto *heading = child<QPlainTextEdit>("Text1_0");
+        heading->setFocus();
+        typeText(heading, "!");
+        QVERIFY(window->logic().hasUnwrittenChanges());
+
+        notifier.answers = {false};
+        QVERIFY(!window->close());
+        QVERIFY(window->isVisible());
+        QCOMPARE(notifier.events, QStringList{SiteConstructor::kCloseQuestion});
+        QVERIFY(heading->toPlainText().contains("!"));
+
+        notifier.answers = {true};
+        QVERIFY(window->close());
+        QVERIFY(!window->isVisible());
+        QCOMPARE(notifier.events.size(), 2);
+    }
+
+    void closeBox_asksNothingForAnUnchangedDesign()
+    {
+        click("BB_3");
+        click("BB_6");
+        QVERIFY(window->close());
+        QVERIFY(notifier.events.isEmpty());
     }
 
     void compile_writesTheSiteFolder()

@@ -136,6 +136,27 @@ private slots:
         QVERIFY(doc.elementAt(-1).isNull());
     }
 
+    // A list without a chosen option shows, and so reads as, its first option.
+    void list_withoutChosenOption_readsAsItsFirst_data()
+    {
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<QString>("value");
+        QTest::newRow("values") << "<option value=\"1\">one</option><option value=\"2\">two</option>" << "1";
+        QTest::newRow("texts") << "<option> первый  вариант </option><option>второй</option>" << "первый вариант";
+        QTest::newRow("in a group") << "<optgroup label=\"g\"><option>a</option><option>b</option></optgroup>" << "a";
+        QTest::newRow("chosen later") << "<option>a</option><option selected>b</option>" << "b";
+        QTest::newRow("no options") << "" << "";
+    }
+
+    void list_withoutChosenOption_readsAsItsFirst()
+    {
+        QFETCH(QString, list);
+        QFETCH(QString, value);
+        HtmlDocument doc;
+        doc.setBodyInnerHtml("<select id=\"s\">" + list + "</select>");
+        QCOMPARE(doc.elementById("s").value(), value);
+    }
+
     void values_readAndWriteTheFieldsContent()
     {
         HtmlDocument doc;
@@ -365,4 +386,4 @@ private slots:
 };
 
 QTEST_GUILESS_MAIN(HtmlDocumentTest)
-#include "tst_htmldocument.moc"
+#include "tst_html_document.moc"

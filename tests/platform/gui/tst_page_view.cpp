@@ -4,6 +4,8 @@
 #include "PageWebPage.h"
 #include "WebEngineTestMain.h"
 
+#include <QApplication>
+#include <QLineEdit>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QWebEngineProfile>
@@ -252,6 +254,46 @@ private slots:
         doc->elementById("b").setInnerText("второй");
         QTRY_COMPARE_WITH_TIMEOUT(textOf("b"), QString("второй"), 20000);
         QCOMPARE(textOf("a"), QString("только текст"));
+        // The element that lost its children is still found by its next edits.
+        doc->elementById("a").setAttribute("title", "снова a");
+        doc->elementById("a").setInnerText("ещё раз");
+        QTRY_COMPARE_WITH_TIMEOUT(textOf("a"), QString("ещё раз"), 20000);
+        QCOMPARE(evaluate(web(), "document.getElementById('a').title").toString(), QString("снова a"));
+        QCOMPARE(textOf("b"), QString("второй"));
+        QCOMPARE(evaluate(web(), "document.getElementById('b').title").toString(), QString());
+    }
+
+    // A view that takes the focus only when clicked: the Tab key and a hidden control
+    // pass it by, a click gives it the focus; also after the next page came.
+    void focusOnClickOnly_keepsTheFocusOutUntilClicked()
+    {
+        QWidget window;
+        auto *first = new QLineEdit(&window);
+        auto *second = new QLineEdit(&window);
+        second->move(0, 30);
+        auto *inside = new PageView(&window);
+        inside->setGeometry(0, 60, 400, 300);
+        inside->setFocusOnClickOnly(true);
+        window.resize(400, 400);
+        view->hide(); // the fixture's view
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        for (int page = 0; page < 2; ++page) {
+            inside->document().setBodyInnerHtml(QStringLiteral("<a href=\"x.htm\">ссылка %1</a>").arg(page));
+            QSignalSpy shown(inside, &PageView::documentShown);
+            inside->showDocument(true);
+            QVERIFY(shown.wait(30000));
+            QWidget *shownPage = inside->webView()->focusProxy();
+            QVERIFY(shownPage);
+            QCOMPARE(shownPage->focusPolicy(), Qt::ClickFocus);
+            first->setFocus();
+            QTest::keyClick(first, Qt::Key_Tab);
+            QCOMPARE(window.focusWidget(), second);
+            QTest::keyClick(second, Qt::Key_Tab);
+            QCOMPARE(window.focusWidget(), first);
+            QTest::mouseClick(shownPage, Qt::LeftButton, Qt::NoModifier, QPoint(300, 200));
+            QTRY_VERIFY(inside->isAncestorOf(window.focusWidget()));
+        }
     }
 
     void edits_keepTheScrollPosition()
@@ -448,4 +490,4 @@ private slots:
 };
 
 LARITON_WEBENGINE_TEST_MAIN(PageViewTest)
-#include "tst_pageview.moc"
+#include "tst_page_view.moc"

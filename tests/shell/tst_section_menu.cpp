@@ -6,9 +6,12 @@
 #include "ProjectSettings.h"
 #include "RecordingLinkOpener.h"
 #include "RecordingNotifier.h"
+#include "TestFiles.h"
 #include "TestSettings.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -45,18 +48,19 @@ private:
     RecordingCaptions captions;
     RecordingLinkOpener opener;
     RecordingNotifier notifier;
-    ProjectSettings MyLink;
+    ProjectSettings settings;
     HtmlDocument document;
     std::unique_ptr<QTemporaryDir> folder;
     QString curPath;
     QStringList pageRequests;
     std::unique_ptr<MainWindowLogic> logic;
 
-    void makeLogic(const QString &currentPagePath, PageLoader pages)
+    // "cur.htm" goes into `workingFolder`.
+    void makeLogic(const QString &workingFolder, PageLoader pages)
     {
-        logic = std::make_unique<MainWindowLogic>(MyLink, document,
+        logic = std::make_unique<MainWindowLogic>(settings, document,
                                                   MainWindowParts{*display, captions, *banner, opener, notifier},
-                                                  std::move(pages), currentPagePath);
+                                                  std::move(pages), WorkingFolder(workingFolder));
         logic->setLetterWindow(letter.get());
         logic->setSiteConstructor(site.get());
         logic->setWizardPageHooks(hooks.get());
@@ -77,18 +81,18 @@ private slots:
         pageRequests.clear();
         document.clear();
 
-        MyLink = defaultProjectSettings();
-        setSetting(MyLink, "earn", "earn.example");
-        setSetting(MyLink, "soft", "soft.example/programs");
+        settings = defaultProjectSettings();
+        setSetting(settings, "earn", "earn.example");
+        setSetting(settings, "soft", "soft.example/programs");
         for (int i = 6; i <= 12; ++i)
-            MyLink[i].value = QStringLiteral("sponsor%1.example/ref?u=7").arg(i);
-        banner->start(1); // as start-up leaves it
+            settings[i].value = QStringLiteral("sponsor%1.example/ref?u=7").arg(i);
+        banner->startRotation(1); // as start-up leaves it
         log.events.clear();
 
         folder = std::make_unique<QTemporaryDir>();
         QVERIFY(folder->isValid());
         curPath = folder->filePath("cur.htm");
-        makeLogic(curPath, FixturePages::loader(&pageRequests));
+        makeLogic(folder->path(), FixturePages::loader(&pageRequests));
     }
 
     void everyButton_actsAsTheMenuSays_data()
@@ -170,20 +174,57 @@ private slots:
         QVERIFY(wizard.contains("\xCC\xE0\xF1\xF2\xE5\xF0")); // "Мастер" in Windows-1251
     }
 
+    void curHtmUnwritable_toldOncePerRun_pageShownAnyway_data()
+    {
+        QTest::addColumn<QString>("blocker");   // a file put in the way, in the test folder
+        QTest::addColumn<QString>("workingFolder");
+        QTest::addColumn<QString>("says");      // part of the message; %1 is the test folder
+        QTest::newRow("a folder named cur.htm") << "cur.htm" << "" << "«%1/cur.htm»: ";
+        QTest::newRow("a file in the working folder's place")
+            << "Ларитон" << "Ларитон" << "рабочую папку программы «%1/Ларитон»: на её месте находится файл.";
+        QTest::newRow("a file above the working folder")
+            << "Documents" << "Documents/Ларитон"
+            << "рабочую папку программы «%1/Documents/Ларитон»: %1/Documents — это файл, а не папка.";
+    }
+
     void curHtmUnwritable_toldOncePerRun_pageShownAnyway()
     {
-        const QString unwritable = folder->filePath("no-such-folder/cur.htm");
-        makeLogic(unwritable, FixturePages::loader());
+        QFETCH(QString, blocker);
+        QFETCH(QString, workingFolder);
+        QFETCH(QString, says);
+        if (blocker == "cur.htm")
+            QVERIFY(QDir(folder->path()).mkdir(blocker));
+        else
+            writeFile(folder->filePath(blocker), "x");
+        makeLogic(folder->filePath(workingFolder), FixturePages::loader());
 
         logic->sectionButtonClicked(1);
         logic->sectionButtonClicked(2);
         logic->sectionButtonClicked(3);
 
         QCOMPARE(notifier.events.size(), 1);
-        QVERIFY2(notifier.events.first().contains(QDir::toNativeSeparators(unwritable)), qPrintable(notifier.events.first()));
+        const QString message = notifier.events.first();
+        QVERIFY2(message.contains(says.arg(folder->path())), qPrintable(message));
+        QVERIFY2(message.contains("Страница показана"), qPrintable(message));
         QCOMPARE(log.events.filter("show").size(), 3);
         QCOMPARE(document.elementById("AllSpon").innerText(), QString(">>>Регистрация у всех сразу!!<<<"));
         QVERIFY(logic->pageArea().routesClicks());
+        QVERIFY(QFileInfo(folder->filePath(blocker)).isDir() == (blocker == "cur.htm"));
+    }
+
+    // The working folder of an installed program is made with the first page shown,
+    // and the folders above it with it.
+    void curHtm_missingWorkingFolderIsMadeForIt()
+    {
+        const QString working = folder->filePath("Documents/Ларитон");
+        makeLogic(working, FixturePages::loader());
+        QVERIFY(!QFileInfo::exists(working));
+
+        logic->sectionButtonClicked(2);
+
+        QCOMPARE(notifier.events, QStringList());
+        QCOMPARE(fileBytes(working + "/cur.htm"),
+                 Cp1251::encode("<p id=\"name\">webmoney.htm</p><p id=\"site\">earn.example</p>") + "\r\n");
     }
 
     void button13_twice_switchesOffAndBackOn()
@@ -204,7 +245,7 @@ private slots:
     void settingWithMarkup_staysTextOnThePage()
     {
         const QString value = "<b>жирный</b> & \"кавычки\" <script>x()</script>";
-        setSetting(MyLink, "earnp", value);
+        setSetting(settings, "earnp", value);
         logic->sectionButtonClicked(5);
 
         QCOMPARE(document.elementById("bonus").innerText(), value);
@@ -215,8 +256,8 @@ private slots:
 
     void emptySetting_opensTheBareScheme()
     {
-        setSetting(MyLink, "soft", "");
-        setSetting(MyLink, "earn", "");
+        setSetting(settings, "soft", "");
+        setSetting(settings, "earn", "");
         logic->sectionButtonClicked(11);
         logic->sectionButtonClicked(15);
         QCOMPARE(opener.opened, (QStringList{"http://", "http://"}));
@@ -294,9 +335,9 @@ private slots:
 
     void withoutTheOtherWindowsAndHooks_buttonsStillWork()
     {
-        logic = std::make_unique<MainWindowLogic>(MyLink, document,
+        logic = std::make_unique<MainWindowLogic>(settings, document,
                                                   MainWindowParts{*display, captions, *banner, opener, notifier},
-                                                  FixturePages::loader(), curPath);
+                                                  FixturePages::loader(), WorkingFolder(folder->path()));
         for (const int index : {1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 12, 14, 16, 15})
             logic->sectionButtonClicked(index);
         logic->onViewClick("myproject");
@@ -307,9 +348,9 @@ private slots:
     void runawayPage_isToldNotShown_andTheProgramGoesOn()
     {
         // Settings of a hostile block: the bonus page would outgrow any memory.
-        setSetting(MyLink, "soft", QString(65535, QLatin1Char('x')));
-        setSetting(MyLink, "email", QString("%SOFT%").repeated(10922));
-        setSetting(MyLink, "earnp", QString("%EMAIL%").repeated(9362));
+        setSetting(settings, "soft", QString(65535, QLatin1Char('x')));
+        setSetting(settings, "email", QString("%SOFT%").repeated(10922));
+        setSetting(settings, "earnp", QString("%EMAIL%").repeated(9362));
         logic->sectionButtonClicked(2);
         const QByteArray shown = fileBytes(curPath);
         notifier.events.clear();
@@ -327,7 +368,7 @@ private slots:
 
     void missingPage_isToldAndNothingElseChanges()
     {
-        makeLogic(curPath, [](const QString &) { return std::nullopt; });
+        makeLogic(folder->path(), [](const QString &) { return std::nullopt; });
         logic->sectionButtonClicked(1);
         QCOMPARE(notifier.events.size(), 1);
         QVERIFY(notifier.events.first().contains("main_infa.htm"));
@@ -337,4 +378,4 @@ private slots:
 };
 
 QTEST_GUILESS_MAIN(SectionMenuTest)
-#include "tst_sectionmenu.moc"
+#include "tst_section_menu.moc"

@@ -481,4 +481,4 @@ void EmbeddedContentTest::handCursorPointsWithItsFingertip()
 }
 
 QTEST_GUILESS_MAIN(EmbeddedContentTest)
-#include "EmbeddedContentTest.moc"
+#include "tst_embedded_content.moc"

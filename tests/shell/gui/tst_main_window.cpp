@@ -17,6 +17,7 @@
 #include "RunningLineBox.h"
 #include "SplashScreen.h"
 #include "TestSettings.h"
+#include "TestFiles.h"
 #include "Twips.h"
 #include "WebEngineTestMain.h"
 
@@ -79,9 +80,10 @@ private:
     std::unique_ptr<SplashScreen> splash;
     std::unique_ptr<MainWindow> mainWindow;
 
-    void start(const QString &curPath, const QString &name = "lariton", PageLoader pages = FixturePages::loader())
+    // "cur.htm" goes into `workingFolder`.
+    void start(const QString &workingFolder, const QString &name = "lariton", PageLoader pages = FixturePages::loader())
     {
-        mainWindow = std::make_unique<MainWindow>(*data, opener, notifier, std::move(pages), curPath);
+        mainWindow = std::make_unique<MainWindow>(*data, opener, notifier, std::move(pages), WorkingFolder(workingFolder));
         mainWindow->setWizardPageHooks(hooks.get());
         mainWindow->startUp({program, name, {}}, *splash, starts, [] { return 0.9; });
     }
@@ -122,7 +124,7 @@ private slots:
         splashShows.shown = 0;
         data = std::make_unique<ProgramData>();
         splash = std::make_unique<SplashScreen>();
-        start(folder.filePath("cur.htm"));
+        start(folder.path());
     }
 
     void cleanup()
@@ -196,7 +198,7 @@ private slots:
         cleanup();
         splashShows.shown = 0;
         splash = std::make_unique<SplashScreen>();
-        mainWindow = std::make_unique<MainWindow>(*data, opener, notifier, FixturePages::loader(), folder.filePath("cur.htm"));
+        mainWindow = std::make_unique<MainWindow>(*data, opener, notifier, FixturePages::loader(), WorkingFolder(folder.path()));
         QCOMPARE(mainWindow->startUp({program, "_lariton", {}}, *splash, starts), StartupOutcome::Ended);
         QCOMPARE(starts.finished, 1);
         QCOMPARE(splashShows.shown, 0);
@@ -228,7 +230,7 @@ private slots:
         cleanup();
         splash = std::make_unique<SplashScreen>();
         const QString curPath = folder.filePath("cur.htm");
-        start(curPath, "lariton", ResourceStore::load);
+        start(folder.path(), "lariton", ResourceStore::load);
         press(3);
 
         clickIn("AllSpon");
@@ -242,7 +244,7 @@ private slots:
 
         QFile cur(curPath);
         QVERIFY(cur.open(QIODevice::ReadOnly));
-        const QString page = expandPlaceholders(data->tables.MyLink, *ResourceStore::loadText("earn.htm"));
+        const QString page = expandPlaceholders(data->settings, *ResourceStore::loadText("earn.htm"));
         QCOMPARE(cur.readAll(), Cp1251::encode(page) + "\r\n");
     }
 
@@ -304,7 +306,7 @@ private slots:
 
     void settingWithMarkup_staysTextInTheView()
     {
-        setSetting(data->tables.MyLink, "earnp", "<b>жирно</b>");
+        setSetting(data->settings, "earnp", "<b>жирно</b>");
         press(5);
         QCOMPARE(evaluate(web(), "document.getElementById('bonus').textContent").toString(), QString("<b>жирно</b>"));
         QCOMPARE(evaluate(web(), "document.getElementsByTagName('b').length").toInt(), 0);
@@ -314,11 +316,14 @@ private slots:
     {
         cleanup();
         splash = std::make_unique<SplashScreen>();
-        start(folder.filePath("missing/cur.htm"));
+        // A file where the working folder should be: it cannot be made.
+        writeFile(folder.filePath("blocker"), "x");
+        start(folder.filePath("blocker"));
         press(1);
         press(2);
         QCOMPARE(notifier.events.size(), 1);
-        QVERIFY(notifier.events.first().contains("cur.htm"));
+        QVERIFY2(notifier.events.first().contains(QDir::toNativeSeparators(folder.filePath("blocker"))),
+                 qPrintable(notifier.events.first()));
         QCOMPARE(evaluate(web(), "document.getElementById('name').textContent").toString(), QString("webmoney.htm"));
     }
 
@@ -349,7 +354,7 @@ private slots:
 
     void letterWindow_madeAtTheFirstPress_shownBy8_hiddenByTheOthers()
     {
-        LetterWindowOnDemand letter(data->tables.MyLink, opener, notifier, folder.path());
+        LetterWindowOnDemand letter(data->settings, opener, notifier, WorkingFolder(folder.path()));
         mainWindow->setLetterWindow(&letter);
         QVERIFY(!letter.window());
 
@@ -378,4 +383,4 @@ private slots:
 };
 
 LARITON_WEBENGINE_TEST_MAIN(MainWindowTest)
-#include "tst_mainwindow.moc"
+#include "tst_main_window.moc"

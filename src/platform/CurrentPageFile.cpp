@@ -1,0 +1,29 @@
+#include "CurrentPageFile.h"
+
+#include "TextFileWriter.h"
+#include "UserNotifier.h"
+
+#include <QDir>
+
+CurrentPageFile::CurrentPageFile(WorkingFolder folder, UserNotifier &notifier)
+    : m_folder(std::move(folder))
+    , m_path(m_folder.filePath(QStringLiteral("cur.htm")))
+    , m_notifier(notifier)
+{
+}
+
+void CurrentPageFile::write(const QString &pageText)
+{
+    QString problem = m_folder.make();
+    if (problem.isEmpty()) {
+        const TextWriteResult result = writeRecordTextFile(m_path, pageText);
+        if (result.ok)
+            return;
+        problem = QStringLiteral("Не удалось записать файл «%1»: %2.").arg(QDir::toNativeSeparators(m_path), result.error);
+    }
+    if (m_failureReported)
+        return;
+    m_failureReported = true;
+    m_notifier.showMessage(problem + QStringLiteral("\nСтраница показана, программа работает дальше. "
+                                                    "Это сообщение больше не появится до следующего запуска."));
+}

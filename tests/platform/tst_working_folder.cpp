@@ -1,0 +1,186 @@
+#include "TestFiles.h"
+#include "WorkingFolder.h"
+#include "WorkingFolderChoice.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cerrno>
+#include <unistd.h>
+
+namespace {
+
+QStringList entries(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+} // namespace
+
+class WorkingFolderTest final : public QObject {
+    Q_OBJECT
+
+private slots:
+    void theFolderIsChosen_data()
+    {
+        QTest::addColumn<QString>("executable");
+        QTest::addColumn<bool>("mayCreateFiles"); // the probe's answer for the executable's folder
+        QTest::addColumn<QString>("documents");
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<bool>("besideProgram");
+        QTest::addColumn<bool>("probed");
+
+        const QString docs = QStringLiteral("/home/anna/Documents");
+        const QString own = QStringLiteral("/home/anna/Documents/Ларитон");
+        QTest::newRow("own writable folder") << "/home/anna/prog/lariton" << true << docs << "/home/anna/prog" << true << true;
+        QTest::newRow("own folder takes no files") << "/opt/lariton/lariton" << false << docs << own << false << true;
+        QTest::newRow("installed, folder writable as for root") << "/usr/bin/lariton" << true << docs << own << false << false;
+        QTest::newRow("installed, not cleaned") << "/usr/bin/../bin/lariton" << true << docs << own << false << false;
+        QTest::newRow("installed, no documents folder") << "/usr/bin/lariton" << false << "" << "" << false << false;
+        QTest::newRow("read-only, no documents folder") << "/opt/lariton/lariton" << false << "" << "" << false << true;
+        QTest::newRow("a copy of another name beside the installed one")
+            << "/usr/bin/lariton-old" << true << docs << "/usr/bin" << true << true;
+    }
+
+    void theFolderIsChosen()
+    {
+        QFETCH(QString, executable);
+        QFETCH(bool, mayCreateFiles);
+        QFETCH(QString, documents);
+        QFETCH(QString, folder);
+        QFETCH(bool, besideProgram);
+        QFETCH(bool, probed);
+        QStringList asked;
+        const WorkingFolderChoice choice = chooseWorkingFolder(
+            executable, QStringLiteral("/usr/bin/lariton"), documents, [&](const QString &probedFolder) {
+                asked << probedFolder;
+                return mayCreateFiles;
+            });
+        QCOMPARE(choice.folder.path(), folder);
+        QCOMPARE(choice.besideProgram, besideProgram);
+        // The installed program's own folder is never even tried: no file appears there.
+        QCOMPARE(asked, probed ? QStringList{QFileInfo(executable).absolutePath()} : QStringList());
+    }
+
+    // The same installed file reached by another way (a link, as /bin is on merged-/usr
+    // systems) is still the installed program.
+    void theInstalledProgramIsKnownThroughALink()
+    {
+        QTemporaryDir root;
+        QVERIFY(QDir(root.path()).mkpath("usr/bin"));
+        writeFile(root.filePath("usr/bin/lariton"), "program");
+        QVERIFY(QFile::link(root.filePath("usr/bin"), root.filePath("bin")));
+        const QString installed = root.filePath("usr/bin/lariton");
+
+        QVERIFY(isSameFile(root.filePath("bin/lariton"), installed));
+        QVERIFY(!isSameFile(root.filePath("bin/lariton"), root.filePath("usr/bin/other")));
+        const WorkingFolderChoice choice =
+            chooseWorkingFolder(root.filePath("bin/lariton"), installed, root.filePath("docs"), &canCreateFilesIn);
+        QCOMPARE(choice.folder.path(), root.filePath("docs/Ларитон"));
+        QCOMPARE(entries(root.filePath("usr/bin")), QStringList{"lariton"});
+    }
+
+    void theProbeCreatesAFileAndLeavesNone()
+    {
+        QTemporaryDir dir;
+        writeFile(dir.filePath("file"), "x");
+        QVERIFY(canCreateFilesIn(dir.path()));
+        QCOMPARE(entries(dir.path()), QStringList{"file"});
+        QVERIFY(!canCreateFilesIn(dir.filePath("missing")));
+        QVERIFY(!canCreateFilesIn(dir.filePath("file")));
+    }
+
+    void theProbeFindsAReadOnlyFolder()
+    {
+        if (::geteuid() == 0)
+            QSKIP("root ignores file modes; the package test runs this as an ordinary user");
+        QTemporaryDir dir;
+        QVERIFY(QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+        const bool writable = canCreateFilesIn(dir.path());
+        QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QVERIFY(!writable);
+    }
+
+    void theFolderIsMadeAtFirstUse()
+    {
+        QTemporaryDir home;
+        const WorkingFolder folder(home.filePath("Documents/Ларитон"));
+        QCOMPARE(folder.filePath("cur.htm"), home.filePath("Documents/Ларитон/cur.htm"));
+        QVERIFY(!QFileInfo::exists(folder.path()));
+        QCOMPARE(folder.make(), QString());
+        QVERIFY(QFileInfo(folder.path()).isDir());
+        writeFile(folder.filePath("email.txt"), "letter");
+        // Made again: nothing in it is touched.
+        QCOMPARE(folder.make(), QString());
+        QCOMPARE(entries(folder.path()), QStringList{"email.txt"});
+    }
+
+    void aFolderThatCannotBeMadeIsNamedWithTheReason_data()
+    {
+        QTest::addColumn<QString>("blocker");    // a file put at this place under the test folder
+        QTest::addColumn<QString>("folder");     // the working folder, under the test folder
+        QTest::addColumn<QString>("message");    // <dir> stands for the test folder
+        QTest::newRow("a file in its place")
+            << "Ларитон" << "Ларитон"
+            << "Не удалось создать рабочую папку программы «<dir>/Ларитон»: на её месте находится файл.";
+        QTest::newRow("a file above it")
+            << "Documents" << "Documents/Ларитон"
+            << "Не удалось создать рабочую папку программы «<dir>/Documents/Ларитон»: <dir>/Documents — это файл, "
+               "а не папка.";
+        QTest::newRow("no documents folder")
+            << "" << "" << "Не найдена папка документов пользователя, поэтому рабочую папку программы «Ларитон» "
+                           "создать негде.";
+    }
+
+    void aFolderThatCannotBeMadeIsNamedWithTheReason()
+    {
+        QFETCH(QString, blocker);
+        QFETCH(QString, folder);
+        QFETCH(QString, message);
+        QTemporaryDir dir;
+        if (!blocker.isEmpty())
+            writeFile(dir.filePath(blocker), "x");
+        const WorkingFolder working(folder.isEmpty() ? QString() : dir.filePath(folder));
+        QCOMPARE(working.make(), message.replace("<dir>", dir.path()));
+        QCOMPARE(entries(dir.path()), blocker.isEmpty() ? QStringList() : QStringList{blocker});
+    }
+
+    // Reasons the system gives that no file in the way explains.
+    void systemReasonsAreSaidInRussian_data()
+    {
+        QTest::addColumn<int>("error");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("full disk") << ENOSPC << "на диске не осталось места";
+        QTest::newRow("no permission") << EACCES << "нет прав доступа";
+        QTest::newRow("read-only disk") << EROFS << "диск доступен только для чтения";
+    }
+
+    void systemReasonsAreSaidInRussian()
+    {
+        QFETCH(int, error);
+        QFETCH(QString, reason);
+        QTemporaryDir dir;
+        const QString folder = dir.filePath("Documents/Ларитон");
+        QCOMPARE(workingFolderProblem(folder, error),
+                 QStringLiteral("Не удалось создать рабочую папку программы «%1»: %2.").arg(folder, reason));
+    }
+
+    void aReadOnlyDocumentsFolderIsNamed()
+    {
+        if (::geteuid() == 0)
+            QSKIP("root ignores file modes; the package test runs this as an ordinary user");
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkdir("Documents"));
+        QVERIFY(QFile::setPermissions(dir.filePath("Documents"), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+        const QString problem = WorkingFolder(dir.filePath("Documents/Ларитон")).make();
+        QFile::setPermissions(dir.filePath("Documents"),
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QCOMPARE(problem, QStringLiteral("Не удалось создать рабочую папку программы «%1»: нет прав доступа.")
+                              .arg(dir.filePath("Documents/Ларитон")));
+    }
+};
+
+QTEST_GUILESS_MAIN(WorkingFolderTest)
+#include "tst_working_folder.moc"
