@@ -1,19 +1,22 @@
-// What an idle main window costs: processor time of the program and its helper
-// processes (the web engine's) over a minute with its main window on screen and the
-// banner running, nothing touched; beside the minimal Qt WebEngine window of the shell
-// benchmark, left alone just as long. The minute starts 5 s after the window shows,
-// when both have loaded their pages. Also the program's memory at that moment and at
-// the end of a longer watch.
+// What an idle main window costs: processor time of the program and all its helper
+// processes (the web engine's) with its main window on screen and the banner running,
+// nothing touched; beside the minimal Qt WebEngine window of the shell benchmark, which
+// draws through the same renderer, left alone just as long. Both run at the same time,
+// so that other work on the machine weighs on both alike; counting starts 5 s after both
+// windows show, when both have loaded their pages, and goes on minute by minute. Also
+// the program's memory at that moment and at the end.
 //
 // Processor time is what the kernel's accounts in /proc/<pid>/stat say (user and
 // system time, counted in clock ticks), summed over the process tree; beside it the
 // kernel's exact run time of every thread (/proc/<pid>/task/<tid>/schedstat), which
-// does not count a whole tick for a short wake-up that happens to meet one.
+// does not count a whole tick for a short wake-up that happens to meet one. Ratios are
+// taken of the exact times.
 //
 // Usage, on an X display (the windows are watched through it):
-//   xvfb-run -a -s "-screen 0 1280x1024x24" bench_idle [seconds watched for memory, default 180] [program]
+//   xvfb-run -a -s "-screen 0 1280x1024x24" bench_idle [minutes, default 3] [program]
 // (another build of the program can be watched in place of this build's)
 
+#include "BenchStats.h"
 #include "X11Windows.h"
 #include "StartupSequence.h"
 #include "WebEngineTestMain.h"
@@ -28,7 +31,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <functional>
 #include <unistd.h>
 
 namespace {
@@ -116,70 +118,50 @@ double treeRssMegabytes(qint64 root)
     return sum;
 }
 
-struct Watch {
+double loadAverage()
+{
+    QFile loadavg(QStringLiteral("/proc/loadavg"));
+    return loadavg.open(QIODevice::ReadOnly) ? loadavg.readAll().split(' ').value(0).toDouble() : 0;
+}
+
+// A program started for the watch, ended when the watch ends.
+class Watched final {
+public:
+    Watched(const QString &program, const QStringList &arguments)
+    {
+        m_process.setStandardOutputFile(QProcess::nullDevice());
+        m_process.setStandardErrorFile(QProcess::nullDevice());
+        m_process.start(program, arguments);
+        if (m_process.waitForStarted())
+            pid = m_process.processId();
+    }
+    ~Watched()
+    {
+        m_process.terminate();
+        if (!m_process.waitForFinished(10000))
+            m_process.kill();
+        m_process.waitForFinished(5000);
+    }
+    Watched(const Watched &) = delete;
+    Watched &operator=(const Watched &) = delete;
+
+    bool running() const { return pid > 0 && m_process.state() == QProcess::Running; }
+
+    qint64 pid = 0;
     bool shown = false;
-    double cpuStat = 0;
-    double cpuExact = 0;
-    int processes = 0;
-    double rssEarly = 0, treeRssEarly = 0;
-    double rssLate = 0, treeRssLate = 0;
+
+private:
+    QProcess m_process;
 };
 
-bool sleepUntil(const QElapsedTimer &clock, qint64 ms, const QProcess &process)
+bool sleepUntil(const QElapsedTimer &clock, qint64 ms, const Watched &a, const Watched &b)
 {
     while (clock.elapsed() < ms) {
-        if (process.state() != QProcess::Running)
+        if (!a.running() || !b.running())
             return false;
         QThread::msleep(static_cast<unsigned long>(std::min<qint64>(100, ms - clock.elapsed())));
     }
     return true;
-}
-
-// Starts `program`, waits for `isShown`, then watches it for `watchMs`.
-Watch watch(X11Windows &windows, const QString &program, const QStringList &arguments,
-            const std::function<bool(const X11Windows::Window &, qint64)> &isShown, qint64 watchMs)
-{
-    Watch w;
-    QProcess process;
-    process.setStandardOutputFile(QProcess::nullDevice());
-    process.setStandardErrorFile(QProcess::nullDevice());
-    process.start(program, arguments);
-    if (!process.waitForStarted())
-        return w;
-    const qint64 pid = process.processId();
-    QElapsedTimer clock;
-    clock.start();
-    while (!w.shown && clock.elapsed() < kShowTimeoutMs && process.state() == QProcess::Running) {
-        const QList<X11Windows::Window> shown = windows.viewable();
-        w.shown = std::any_of(shown.begin(), shown.end(), [&](const X11Windows::Window &x) { return isShown(x, pid); });
-        if (!w.shown)
-            QThread::msleep(20);
-    }
-    if (w.shown) {
-        clock.restart();
-        if (!sleepUntil(clock, kSettleMs, process))
-            w.shown = false;
-        w.rssEarly = rssMegabytes(pid);
-        w.treeRssEarly = treeRssMegabytes(pid);
-        const Cpu before = cpuOf(pid);
-        if (w.shown && sleepUntil(clock, kSettleMs + kCpuWindowMs, process)) {
-            const Cpu after = cpuOf(pid);
-            w.cpuStat = (after.statSeconds - before.statSeconds) * 60000.0 / kCpuWindowMs;
-            w.cpuExact = (after.exactSeconds - before.exactSeconds) * 60000.0 / kCpuWindowMs;
-            w.processes = after.processes;
-        } else {
-            w.shown = false; // ended on its own
-        }
-        if (w.shown && sleepUntil(clock, watchMs, process)) {
-            w.rssLate = rssMegabytes(pid);
-            w.treeRssLate = treeRssMegabytes(pid);
-        }
-    }
-    process.terminate();
-    if (!process.waitForFinished(10000))
-        process.kill();
-    process.waitForFinished(5000);
-    return w;
 }
 
 } // namespace
@@ -189,8 +171,7 @@ int main(int argc, char **argv)
     QTemporaryDir scratch;
     prepareWebEngineTestEnvironment(scratch);
     QCoreApplication app(argc, argv);
-    const qint64 watchMs =
-        std::max<qint64>(kSettleMs + kCpuWindowMs, (argc > 1 ? QByteArray(argv[1]).toLongLong() : 180) * 1000);
+    const int minutes = std::max(1, argc > 1 ? QByteArray(argv[1]).toInt() : 3);
     X11Windows windows;
     if (!windows.isConnected()) {
         std::fprintf(stderr, "needs an X display: run it under xvfb-run -a -s \"-screen 0 1280x1024x24\"\n");
@@ -199,30 +180,69 @@ int main(int argc, char **argv)
 
     const QString caption = StartupSequence::mainCaption();
     const QString programPath = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QStringLiteral(LARITON_EXECUTABLE);
-    const Watch program = watch(windows, programPath, {},
-                                [&caption](const X11Windows::Window &w, qint64 pid) {
-                                    return w.pid == pid && w.title == caption;
-                                }, watchMs);
-    const Watch minimal = watch(windows, QStringLiteral(MINIMAL_WINDOW_EXECUTABLE), {QStringLiteral("--idle")},
-                                [](const X11Windows::Window &w, qint64 pid) { return w.pid == pid; },
-                                kSettleMs + kCpuWindowMs);
+    // Both at once, so that whatever else the machine does weighs on both alike.
+    Watched program(programPath, {});
+    Watched minimal(QStringLiteral(MINIMAL_WINDOW_EXECUTABLE), {QStringLiteral("--idle")});
+    QElapsedTimer clock;
+    clock.start();
+    while ((!program.shown || !minimal.shown) && clock.elapsed() < kShowTimeoutMs && program.running()
+           && minimal.running()) {
+        for (const X11Windows::Window &w : windows.viewable()) {
+            program.shown = program.shown || (w.pid == program.pid && w.title == caption);
+            minimal.shown = minimal.shown || w.pid == minimal.pid;
+        }
+        QThread::msleep(20);
+    }
     if (!program.shown || !minimal.shown) {
         std::fprintf(stderr, "a window did not show or its program ended (program: %s, minimal window: %s)\n",
                      program.shown ? "ok" : "failed", minimal.shown ? "ok" : "failed");
         return 1;
     }
 
-    std::printf("processor time over %lld s, idle, from %lld s after the window shows:\n",
-                static_cast<long long>(kCpuWindowMs / 1000), static_cast<long long>(kSettleMs / 1000));
-    std::printf("  program:        %.2f s   (exact run time %.2f s, %d processes)   goal: at most 0.5 s\n",
-                program.cpuStat, program.cpuExact, program.processes);
-    std::printf("  minimal window: %.2f s   (exact run time %.2f s, %d processes)\n", minimal.cpuStat,
-                minimal.cpuExact, minimal.processes);
+    clock.restart();
+    if (!sleepUntil(clock, kSettleMs, program, minimal)) {
+        std::fprintf(stderr, "a program ended on its own\n");
+        return 1;
+    }
+    const double rssEarly = rssMegabytes(program.pid), treeRssEarly = treeRssMegabytes(program.pid);
+    const double minimalRss = rssMegabytes(minimal.pid), minimalTreeRss = treeRssMegabytes(minimal.pid);
+
+    std::printf("processor time a minute, idle, whole process trees, from %lld s after both windows show:\n",
+                static_cast<long long>(kSettleMs / 1000));
+    std::printf("  minute  load   program (exact)        minimal window (exact)   ratio\n");
+    QList<double> programCpu, minimalCpu, programExact, minimalExact, loads;
+    Cpu programBefore = cpuOf(program.pid), minimalBefore = cpuOf(minimal.pid);
+    for (int minute = 1; minute <= minutes; ++minute) {
+        const double load = loadAverage();
+        if (!sleepUntil(clock, kSettleMs + minute * kCpuWindowMs, program, minimal)) {
+            std::fprintf(stderr, "a program ended on its own\n");
+            return 1;
+        }
+        const Cpu programAfter = cpuOf(program.pid), minimalAfter = cpuOf(minimal.pid);
+        programCpu << programAfter.statSeconds - programBefore.statSeconds;
+        programExact << programAfter.exactSeconds - programBefore.exactSeconds;
+        minimalCpu << minimalAfter.statSeconds - minimalBefore.statSeconds;
+        minimalExact << minimalAfter.exactSeconds - minimalBefore.exactSeconds;
+        loads << (load + loadAverage()) / 2;
+        std::printf("  %-6d  %-5.1f  %.2f s (%.2f s, %d)   %.2f s (%.2f s, %d)        %.2f\n", minute, loads.last(),
+                    programCpu.last(), programExact.last(), programAfter.processes, minimalCpu.last(),
+                    minimalExact.last(), minimalAfter.processes, programExact.last() / minimalExact.last());
+        programBefore = programAfter;
+        minimalBefore = minimalAfter;
+    }
+    const double rssLate = rssMegabytes(program.pid), treeRssLate = treeRssMegabytes(program.pid);
+
+    using BenchStats::spread;
+    std::printf("medians (lowest-highest): program %s s, exact %s s   minimal window %s s, exact %s s\n",
+                qPrintable(spread(programCpu, 2)), qPrintable(spread(programExact, 2)),
+                qPrintable(spread(minimalCpu, 2)), qPrintable(spread(minimalExact, 2)));
+    std::printf("ratio of exact run times, minute by minute: %s   goal: at most 1.3\n",
+                qPrintable(spread(BenchStats::ratios(programExact, minimalExact), 2)));
     std::printf("program memory (resident): %.0f MB at 5 s, %.0f MB at %lld s   "
                 "(with its helper processes: %.0f MB, %.0f MB)\n",
-                program.rssEarly, program.rssLate, static_cast<long long>(watchMs / 1000), program.treeRssEarly,
-                program.treeRssLate);
-    std::printf("minimal window memory (resident): %.0f MB at 5 s (with its helper processes: %.0f MB)\n",
-                minimal.rssEarly, minimal.treeRssEarly);
+                rssEarly, rssLate, static_cast<long long>((kSettleMs + minutes * kCpuWindowMs) / 1000), treeRssEarly,
+                treeRssLate);
+    std::printf("minimal window memory (resident): %.0f MB at 5 s (with its helper processes: %.0f MB)\n", minimalRss,
+                minimalTreeRss);
     return 0;
 }

@@ -66,7 +66,7 @@ int main(int argc, char **argv)
     BenchChild::ClickLoop loop([&mainWindow] { mainWindow.sectionButton(3)->click(); });
     auto onShown = [&] {
         if (started) // not the view's own first load, during start-up
-            loop.viewLoaded();
+            loop.viewLoaded(mainWindow.pageView()->webView());
     };
     QObject::connect(mainWindow.pageView(), &PageView::documentShown, &app, onShown);
 

@@ -1,8 +1,9 @@
 // The main window against a minimal Qt WebEngine window showing the same page, in one
-// run: process start to the window shown (its view loaded), and a section click to the
-// page rendered (loaded and, for the program, its clicks reported). Medians, and their
-// ratios. The program's start-up pauses on purpose when its splash bar is full; that
-// time is also shown taken out.
+// run: process start to the window shown (its view loaded and painted), and a section
+// click to the page painted (loaded, for the program its clicks reported, then drawn).
+// Medians with their spread, and their ratios. The program's start-up pauses on purpose
+// when its splash bar is full; that time is also shown taken out. Beside the times, the
+// processor time each run took, its web engine's processes included.
 //
 // Usage: bench_shell [rounds, default 7]   (needs a display, or runs offscreen)
 
@@ -12,8 +13,11 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include "BenchStats.h"
+
 #include <algorithm>
 #include <cstdio>
+#include <sys/resource.h>
 #include <unistd.h>
 
 namespace {
@@ -22,15 +26,16 @@ struct Run {
     double startup = 0;
     double paused = 0;
     QList<double> clicks;
+    int unpainted = 0;
+    double cpuSeconds = 0; // the child and every process under it that it waited for
 };
 
-double median(QList<double> values)
+double childrenCpuSeconds()
 {
-    if (values.isEmpty())
-        return 0;
-    std::sort(values.begin(), values.end());
-    const qsizetype n = values.size();
-    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+    rusage usage{};
+    getrusage(RUSAGE_CHILDREN, &usage);
+    auto seconds = [](const timeval &t) { return double(t.tv_sec) + double(t.tv_usec) / 1e6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
 QProcessEnvironment childEnvironment(const QTemporaryDir &scratch)
@@ -72,12 +77,18 @@ Run runChild(const QString &program, const QProcessEnvironment &env)
                 run.paused = line.mid(7).toDouble();
             else if (line.startsWith("click "))
                 run.clicks << line.mid(6).toDouble();
+            else if (line == "unpainted")
+                ++run.unpainted;
         }
     });
+    const double cpuBefore = childrenCpuSeconds();
     clock.start();
     process.start(program);
-    if (!process.waitForFinished(120000))
+    if (!process.waitForFinished(120000)) {
         process.kill();
+        process.waitForFinished();
+    }
+    run.cpuSeconds = childrenCpuSeconds() - cpuBefore;
     return run;
 }
 
@@ -97,7 +108,8 @@ int main(int argc, char **argv)
     runChild(lariton, env);
     runChild(minimal, env);
 
-    QList<double> startup[2], clicks[2], unpaused;
+    QList<double> startup[2], clicks[2], cpu[2], unpaused;
+    int unpainted[2] = {0, 0};
     for (int round = 0; round < rounds; ++round) {
         for (int k = 0; k < 2; ++k) {
             const int which = (round + k) % 2; // alternate which goes first
@@ -108,19 +120,33 @@ int main(int argc, char **argv)
                 return 1;
             }
             startup[which] << run.startup;
+            cpu[which] << run.cpuSeconds * 1000.0;
+            unpainted[which] += run.unpainted;
             if (which == 0)
                 unpaused << run.startup - run.paused;
             clicks[which] << run.clicks.mid(1); // the first click warms the view up
         }
     }
 
+    using BenchStats::median;
+    using BenchStats::spread;
     const double s0 = median(startup[0]), s1 = median(startup[1]);
     const double c0 = median(clicks[0]), c1 = median(clicks[1]);
-    std::printf("start to main window shown (median of %d):  program %.0f ms   minimal window %.0f ms   "
-                "ratio %.2f (goal: at most 1.3)\n", rounds, s0, s1, s0 / s1);
-    std::printf("  the same without the splash's pauses at a full bar: program %.0f ms   ratio %.2f\n",
-                median(unpaused), median(unpaused) / s1);
-    std::printf("section click to page rendered (median of %lld): program %.1f ms   minimal window %.1f ms   "
-                "ratio %.2f (goal: at most 1.3)\n", static_cast<long long>(clicks[0].size()), c0, c1, c0 / c1);
+    std::printf("medians, in brackets the lowest and highest (or the middle half of 8 or more)\n");
+    std::printf("start to main window shown and painted (%d runs each): program %s ms   minimal window %s ms   "
+                "ratio %.2f (goal: at most 1.3)\n",
+                rounds, qPrintable(spread(startup[0], 0)), qPrintable(spread(startup[1], 0)), s0 / s1);
+    std::printf("  the same without the splash's pauses at a full bar: program %s ms   ratio %.2f\n",
+                qPrintable(spread(unpaused, 0)), median(unpaused) / s1);
+    std::printf("section click to page painted (%lld clicks each): program %s ms   minimal window %s ms   "
+                "ratio %.2f (goal: at most 1.15)\n",
+                static_cast<long long>(clicks[0].size()), qPrintable(spread(clicks[0])),
+                qPrintable(spread(clicks[1])), c0 / c1);
+    std::printf("processor time of a whole run, web engine processes included: program %s ms   "
+                "minimal window %s ms   ratio %.2f\n",
+                qPrintable(spread(cpu[0], 0)), qPrintable(spread(cpu[1], 0)), median(cpu[0]) / median(cpu[1]));
+    if (unpainted[0] + unpainted[1] > 0)
+        std::printf("views that painted nothing new within a second after a load: program %d, minimal window %d\n",
+                    unpainted[0], unpainted[1]);
     return 0;
 }

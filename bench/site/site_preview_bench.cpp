@@ -1,17 +1,21 @@
 // The site constructor beside a minimal Qt WebEngine view showing the same page, in one
-// process and one run, medians of each:
+// process and one run, both drawing through Qt Quick's software renderer as the program
+// does; medians of each with their spread:
 //  - a keystroke in the heading box to the first frame with the new heading in the preview,
 //    against one runJavaScript that sets the same element's text (both: the time of the
 //    animation frame after the change, taken in the page on the same clock);
-//  - a heading size chosen to the rebuilt preview shown with every edit back, against the
-//    minimal view's setHtml of the same page;
-//  - button 7 of the main window to the constructor shown with its preview and help loaded,
-//    against a new minimal view showing the same page.
+//  - a heading size chosen to the rebuilt preview painted with every edit back, against the
+//    minimal view's setHtml of the same page, and how many loads each choice took;
+//  - button 7 of the main window to the constructor's preview painted, against a new
+//    minimal view showing the same page.
+// "Painted": the view's drawing surface has painted after the page was loaded.
 //
 // Usage: bench_site_preview [rounds, default 20]   (needs a display, or runs offscreen)
 
+#include "BenchStats.h"
 #include "ResourceStore.h"
 #include "PageView.h"
+#include "RenderingSettings.h"
 #include "MainWindow.h"
 #include "MenuButton.h"
 #include "ProgramData.h"
@@ -37,12 +41,7 @@
 
 namespace {
 
-double median(QList<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const qsizetype n = values.size();
-    return n == 0 ? 0 : n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-}
+using BenchStats::median;
 
 double timed(const std::function<void()> &work)
 {
@@ -65,6 +64,43 @@ bool waitFor(const std::function<bool()> &done)
     }
     return true;
 }
+
+// Notes the first paint of a web view's drawing surface (a widget inside it, made with
+// its first page) from now on.
+class PaintWatch final : public QObject {
+public:
+    explicit PaintWatch(QWebEngineView *view)
+        : m_view(view)
+    {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+    ~PaintWatch() override { QCoreApplication::instance()->removeEventFilter(this); }
+    // Waits (at most a second) for that paint to be over.
+    void wait()
+    {
+        QElapsedTimer timer;
+        timer.start();
+        while (!m_painted && timer.elapsed() < 1000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 10);
+        if (!m_painted)
+            ++unpainted;
+        QCoreApplication::processEvents(); // the paint's own end, and its flush
+    }
+    static inline int unpainted = 0;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && m_view && watched->isWidgetType()
+            && m_view->isAncestorOf(static_cast<QWidget *>(watched)))
+            m_painted = true;
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QPointer<QWebEngineView> m_view;
+    bool m_painted = false;
+};
 
 QString headingIn(QWebEngineView *view)
 {
@@ -99,10 +135,12 @@ double frameLatency(QWebEngineView *view, double start, const QString &expected)
     return frame - start;
 }
 
-void report(const char *what, int rounds, double program, double minimal, double goal)
+void report(const char *what, const QList<double> &program, const QList<double> &minimal, double goal)
 {
-    std::printf("%s (median of %d): constructor %.1f ms   minimal view %.1f ms   ratio %.2f (goal: at most %.1f)\n",
-                what, rounds, program, minimal, minimal > 0 ? program / minimal : 0.0, goal);
+    const double ratio = median(minimal) > 0 ? median(program) / median(minimal) : 0.0;
+    std::printf("%s (%lld each): constructor %s ms   minimal view %s ms   ratio %.2f (goal: at most %.2f)\n", what,
+                static_cast<long long>(program.size()), qPrintable(BenchStats::spread(program)),
+                qPrintable(BenchStats::spread(minimal)), ratio, goal);
 }
 
 } // namespace
@@ -111,6 +149,7 @@ int main(int argc, char **argv)
 {
     QTemporaryDir scratch;
     prepareWebEngineTestEnvironment(scratch);
+    chooseLightRendering(); // the program's renderer, for both sides
     QApplication app(argc, argv);
     const int rounds = argc > 1 ? qMax(3, QByteArray(argv[1]).toInt()) : 20;
 
@@ -130,7 +169,8 @@ int main(int argc, char **argv)
     auto window = [&] { return qobject_cast<SiteWindow *>(site.window()); };
     auto openConstructor = [&] {
         QTest::mouseClick(mainWindow.sectionButton(7), Qt::LeftButton);
-        waitFor([&] { return window() && window()->preview().isDocumentShown() && window()->help().isDocumentShown(); });
+        waitFor([&] { return window() && window()->preview().isDocumentShown(); });
+        PaintWatch(window()->preview().webView()).wait();
     };
 
     // The page both sides show: the constructor's preview as it opens.
@@ -153,6 +193,7 @@ int main(int argc, char **argv)
             view->setHtml(page, base);
             view->show();
             waitFor([&] { return loaded; });
+            PaintWatch(view.get()).wait();
         });
     }
 
@@ -189,11 +230,14 @@ int main(int argc, char **argv)
     // A heading size chosen, against setHtml of the same page.
     auto *sizes = constructor->findChild<QComboBox *>(QStringLiteral("Combo1_0"));
     QList<double> rebuilds, minimalRebuilds;
+    int loads = 0;
+    QObject::connect(preview, &QWebEngineView::loadStarted, [&] { ++loads; });
     for (int round = 0; round < rounds; ++round) {
         const int index = sizes->findText(round % 2 ? QStringLiteral("42") : QStringLiteral("72"));
         rebuilds << timed([&] {
             emit sizes->activated(index);
             waitFor([&] { return constructor->preview().isDocumentShown(); });
+            PaintWatch(preview).wait();
         });
         if (headingIn(preview) != typed)
             std::printf("the rebuilt preview lost the typed heading\n");
@@ -201,14 +245,16 @@ int main(int argc, char **argv)
             minimalLoaded = false;
             minimal.setHtml(page, base);
             waitFor([&] { return minimalLoaded; });
+            PaintWatch(&minimal).wait();
         });
     }
 
-    report("keystroke in the heading box to the next frame with it", rounds, median(keystrokes),
-           median(minimalKeystrokes), 1.5);
-    report("heading size chosen to the rebuilt preview shown", rounds, median(rebuilds), median(minimalRebuilds),
-           1.3);
-    report("button 7 to the constructor shown, preview and help loaded", rounds, median(opening),
-           median(minimalOpening), 1.5);
+    std::printf("medians, in brackets the middle half (lowest and highest below 8 values)\n");
+    report("keystroke in the heading box to the next frame with it", keystrokes, minimalKeystrokes, 1.5);
+    report("heading size chosen to the rebuilt preview painted", rebuilds, minimalRebuilds, 1.3);
+    std::printf("  page loads per choice: %.2f (goal: 1)\n", double(loads) / rounds);
+    report("button 7 to the constructor's preview painted", opening, minimalOpening, 1.2);
+    if (PaintWatch::unpainted > 0)
+        std::printf("views that painted nothing within a second after a load: %d\n", PaintWatch::unpainted);
     return 0;
 }

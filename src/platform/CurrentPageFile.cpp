@@ -16,7 +16,7 @@ void CurrentPageFile::write(const QString &pageText)
 {
     QString problem = m_folder.make();
     if (problem.isEmpty()) {
-        const TextWriteResult result = writeTextFile(m_path, pageText);
+        const TextWriteResult result = writeRecordTextFile(m_path, pageText);
         if (result.ok)
             return;
         problem = QStringLiteral("Не удалось записать файл «%1»: %2.").arg(QDir::toNativeSeparators(m_path), result.error);

@@ -16,3 +16,9 @@ TextWriteResult writeTextFile(const QString &path, const QString &text);
 // Writes `bytes` as they are, replacing the file atomically like writeTextFile. Returns
 // the reason, readable by a participant, when it could not; empty on success.
 QString writeBinaryFile(const QString &path, const QByteArray &bytes);
+
+// Like writeTextFile, also replacing the file atomically, but without waiting for the
+// disk to hold it: for a file that only records what the program shows, written while
+// the participant waits for the page. (Waiting for the disk takes tens of milliseconds
+// on a busy machine; a record lost to a power cut costs nothing.)
+TextWriteResult writeRecordTextFile(const QString &path, const QString &text);

@@ -7,6 +7,25 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+namespace {
+
+using Writer = TextWriteResult (*)(const QString &, const QString &);
+
+// Both ways of writing a text file: waiting for the disk, and as a record without.
+void addWriters()
+{
+    QTest::addColumn<bool>("record");
+    QTest::newRow("waiting for the disk") << false;
+    QTest::newRow("a record, not waiting") << true;
+}
+
+Writer writer(bool record)
+{
+    return record ? &writeRecordTextFile : &writeTextFile;
+}
+
+} // namespace
+
 class TextCodecTest : public QObject {
     Q_OBJECT
 
@@ -86,20 +105,27 @@ private slots:
         QVERIFY(!Cp1251::canEncode(text));
     }
 
+    void textFilesEndWithOneLineBreak_data() { addWriters(); }
     void textFilesEndWithOneLineBreak()
     {
+        QFETCH(bool, record);
+        const Writer write = writer(record);
         QTemporaryDir dir;
         const QString path = dir.filePath("cur.htm");
-        QVERIFY(writeTextFile(path, QStringLiteral("<p>Привет</p>")).ok);
+        QVERIFY(write(path, QStringLiteral("<p>Привет</p>")).ok);
         QFile f(path);
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(f.readAll(), QByteArray("<p>\xCF\xF0\xE8\xE2\xE5\xF2</p>\r\n"));
         f.close();
 
-        // A second write replaces the file entirely.
-        QVERIFY(writeTextFile(path, QStringLiteral("x")).ok);
+        // A second write replaces the file entirely, and keeps its permissions.
+        QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+        QVERIFY(write(path, QStringLiteral("x")).ok);
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(f.readAll(), QByteArray("x\r\n"));
+        QCOMPARE(f.permissions() & 0x7077, QFileDevice::ReadOwner | QFileDevice::WriteOwner); // owner, group, others
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList{"cur.htm"});
     }
 
     void replacedCharactersAreReported()
@@ -110,18 +136,21 @@ private slots:
         QCOMPARE(r.replacedCharacters, QStringLiteral("☺"));
     }
 
+    void failuresAreReportedAndLeaveNothing_data() { addWriters(); }
     void failuresAreReportedAndLeaveNothing()
     {
+        QFETCH(bool, record);
+        const Writer write = writer(record);
         QTemporaryDir dir;
         QVERIFY(QDir(dir.path()).mkdir("email.txt"));
-        TextWriteResult r = writeTextFile(dir.filePath("email.txt"), "x");
+        TextWriteResult r = write(dir.filePath("email.txt"), "x");
         QVERIFY(!r.ok);
         QVERIFY(!r.error.isEmpty());
 
         QFile blocker(dir.filePath("file"));
         QVERIFY(blocker.open(QIODevice::WriteOnly));
         blocker.close();
-        r = writeTextFile(dir.filePath("file/cur.htm"), "x");
+        r = write(dir.filePath("file/cur.htm"), "x");
         QVERIFY(!r.ok);
         QVERIFY(!r.error.isEmpty());
         QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
@@ -130,16 +159,19 @@ private slots:
 
     // A write cut short (here by the file size limit, as by a full disk) is a failure,
     // and the file that was there stays whole.
+    void writeCutShortIsAFailure_data() { addWriters(); }
     void writeCutShortIsAFailure()
     {
+        QFETCH(bool, record);
+        const Writer write = writer(record);
         QTemporaryDir dir;
         const QString path = dir.filePath("cur.htm");
-        QVERIFY(writeTextFile(path, QStringLiteral("old")).ok);
+        QVERIFY(write(path, QStringLiteral("old")).ok);
         TextWriteResult r;
         {
             FileSizeLimit limit(100);
             QVERIFY(limit.applied());
-            r = writeTextFile(path, QString(1000, u'x'));
+            r = write(path, QString(1000, u'x'));
         }
         QVERIFY(!r.ok);
         QVERIFY2(!r.error.isEmpty() && !r.error.contains(QStringLiteral("Unknown error")), qPrintable(r.error));

@@ -46,9 +46,11 @@ void PageSchemeHandler::requestStarted(QWebEngineUrlRequestJob *job)
     }
     const QUrl url = job->requestUrl();
     if (url.host() == QLatin1String("page")) {
-        // The byte order mark settles the encoding whatever meta tags the page carries.
-        replyWith(job, "text/html", QByteArrayLiteral("\xEF\xBB\xBF") + m_page(PageScheme::pageNumber(url)));
-        return;
+        if (const std::optional<QByteArray> page = m_page(PageScheme::pageNumber(url))) {
+            // The byte order mark settles the encoding whatever meta tags the page carries.
+            replyWith(job, "text/html", QByteArrayLiteral("\xEF\xBB\xBF") + *page);
+            return;
+        }
     }
     if (url.host() == QLatin1String("res")) {
         const QString name = url.path().mid(1);

@@ -5,16 +5,18 @@
 #include <QByteArray>
 
 #include <functional>
+#include <optional>
 
-// Serves a page view's document, as the view gives it at the moment it is asked for,
-// and the pictures compiled into the program. Anything else is refused.
+// Serves the page views' documents, as a view gives its own at the moment it is asked
+// for, and the pictures compiled into the program. Anything else is refused.
 class PageSchemeHandler final : public QWebEngineUrlSchemeHandler {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(PageSchemeHandler)
 
 public:
-    // The page's text for a load number (PageScheme::pageNumber).
-    using PageSource = std::function<QByteArray(quint64 page)>;
+    // The page's text for a load number (PageScheme::pageNumber); nothing for a number
+    // no view shows.
+    using PageSource = std::function<std::optional<QByteArray>(quint64 page)>;
 
     PageSchemeHandler(PageSource page, QObject *parent);
     void requestStarted(QWebEngineUrlRequestJob *job) override;

@@ -2,8 +2,8 @@
 
 #include "HtmlDocument.h"
 #include "PageBridge.h"
+#include "PageProfile.h"
 #include "PageScheme.h"
-#include "PageSchemeHandler.h"
 #include "PageWebPage.h"
 
 #include <QEvent>
@@ -13,7 +13,6 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWebChannel>
-#include <QWebEngineProfile>
 #include <QWebEngineScript>
 #include <QWebEngineScriptCollection>
 #include <QWebEngineSettings>
@@ -85,10 +84,7 @@ QString editsLiteral(const QList<ShownPageEdits::Edit> &edits)
 PageView::PageView(QWidget *parent)
     : QWidget(parent)
 {
-    PageScheme::registerScheme(); // no-op normally; warns if it is too late
-    m_profile = new QWebEngineProfile(this); // off the record: nothing is stored on disk
-    m_profile->installUrlSchemeHandler(
-        PageScheme::kName, new PageSchemeHandler([this](quint64 page) { return servePage(page); }, m_profile));
+    m_profile = PageProfile::shared();
     m_document.setChangeObserver([this](const HtmlChange &change) { followChange(change); });
 
     m_bridge = new PageBridge(this);
@@ -97,7 +93,7 @@ PageView::PageView(QWidget *parent)
 
     m_view = new QWebEngineView(this);
     m_view->setContextMenuPolicy(Qt::NoContextMenu);
-    m_page = new PageWebPage(m_profile, m_view);
+    m_page = new PageWebPage(m_profile->profile(), m_view);
     lockDown(m_page->settings());
     m_page->scripts().insert(bridgeScript());
     m_page->setWebChannel(m_channel, QWebEngineScript::ApplicationWorld);
@@ -132,7 +128,7 @@ PageView::PageView(QWidget *parent)
     // The view shows its document from the start, and the web engine warms up meanwhile,
     // unless its owner asks for a document first (then that load is the first).
     QTimer::singleShot(0, this, [this] {
-        if (m_loadNumber == 0)
+        if (m_loadNumber == 0 && !m_loadWhenShown)
             showDocument(false);
     });
 }
@@ -141,19 +137,35 @@ PageView::PageView(QWidget *parent)
 PageView::~PageView()
 {
     m_document.setChangeObserver({});
+    m_profile->withdraw(m_loadNumber);
     delete m_view;
-    delete m_profile;
+    m_profile.reset();
 }
 
 void PageView::showDocument(bool routeClicks)
 {
     m_bridge->setRouting(routeClicks);
     m_recovered = false;
+    // A view hidden on purpose (a help page under its tab) loads once it is shown: until
+    // then the web engine starts nothing for it.
+    if (isHidden()) {
+        m_loadWhenShown = true;
+        return;
+    }
     // A load interrupted by another can leave the view without an end to either.
     if (m_loading)
         m_pending = true;
     else
         load();
+}
+
+void PageView::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (m_loadWhenShown) {
+        m_loadWhenShown = false;
+        showDocument(routesClicks());
+    }
 }
 
 void PageView::setFocusOnClickOnly(bool onClickOnly)
@@ -197,7 +209,10 @@ void PageView::load()
     m_loaded = false;
     m_scriptReady = false;
     m_edits.pageRequested();
-    const QUrl url = PageScheme::pageUrl(++m_loadNumber, m_keepsScrollPosition ? m_scrollPosition : QPoint());
+    m_profile->withdraw(m_loadNumber);
+    m_loadNumber = m_profile->newLoadNumber();
+    m_profile->serve(m_loadNumber, [this](quint64 page) { return servePage(page); });
+    const QUrl url = PageScheme::pageUrl(m_loadNumber, m_keepsScrollPosition ? m_scrollPosition : QPoint());
     m_page->setDocumentUrl(url);
     m_page->load(url);
 }

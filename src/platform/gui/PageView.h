@@ -7,10 +7,12 @@
 #include <QPoint>
 #include <QWidget>
 
+#include <memory>
+
 class PageBridge;
+class PageProfile;
 class PageWebPage;
 class QWebChannel;
-class QWebEngineProfile;
 class QWebEngineView;
 
 // The page view of a window: shows its HtmlDocument in Qt WebEngine and reports back.
@@ -23,6 +25,7 @@ class QWebEngineView;
 // page shown without loading it again; edits made while a page is on its way reach it
 // once it is there. Markup parsed into the document shows at the next showDocument().
 //
+// All views share one web engine profile (PageProfile), which serves each its document.
 // The page's scripts are switched off; a script of the program in an isolated world
 // reports clicks (element ids) and typed values over a web channel, and takes the edits.
 // Typed values go straight into the document, so it always holds what the participant
@@ -40,6 +43,7 @@ public:
     HtmlDocument &document() { return m_document; }
     const HtmlDocument &document() const { return m_document; }
 
+    // A view hidden on purpose (hide()) loads its document when it is shown.
     void showDocument(bool routeClicks) override;
     bool routesClicks() const;
     // The document last handed over is loaded and its clicks and values are reported.
@@ -56,6 +60,7 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 signals:
     void elementClicked(const QString &id);
@@ -77,7 +82,7 @@ private:
     // Declared first: it goes last, after the engine parts deleted in the destructor.
     HtmlDocument m_document;
     ShownPageEdits m_edits;
-    QWebEngineProfile *m_profile = nullptr;
+    std::shared_ptr<PageProfile> m_profile;
     PageBridge *m_bridge = nullptr;
     QWebChannel *m_channel = nullptr;
     PageWebPage *m_page = nullptr;
@@ -92,4 +97,5 @@ private:
     bool m_scriptReady = false;
     bool m_recovered = false;
     bool m_takingTypedValue = false;
+    bool m_loadWhenShown = false; // asked to show while hidden
 };

@@ -3,17 +3,17 @@
 #include "HandCursor.h"
 
 #include <QMouseEvent>
+#include <QPainter>
 
 const QColor RunningLineBox::kBackground(32, 46, 31);
 
 RunningLineBox::RunningLineBox(QWidget *parent)
-    : QLineEdit(parent)
+    : QWidget(parent)
+    , m_look(std::make_unique<QLineEdit>())
 {
     setObjectName(QStringLiteral("Text4"));
-    setReadOnly(true);
-    // No focus: no caret and no selection in a line that moves every 100 ms.
+    // No focus: no caret and no key reaches a line that moves every 100 ms.
     setFocusPolicy(Qt::NoFocus);
-    setFrame(false);
     // The box fills itself with its background: a new step repaints the box alone,
     // not the strip behind it first.
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -29,15 +29,73 @@ RunningLineBox::RunningLineBox(QWidget *parent)
     colours.setColor(QPalette::Text, Qt::white);
     setPalette(colours);
     setCursor(handCursor());
+
+    m_look->setReadOnly(true);
+    m_look->setFrame(false);
+    m_look->setFocusPolicy(Qt::NoFocus);
+    redraw();
 }
+
+RunningLineBox::~RunningLineBox() = default;
 
 void RunningLineBox::showLine(const QString &text)
 {
-    setText(text);
-    setCursorPosition(0);
+    if (text == m_text)
+        return;
+    const QRect before = shownInk();
+    m_text = text;
+    m_dropped = m_picture.droppedFor(m_text, width());
+    if (m_dropped < 0 && m_picture.build(*m_look, m_text))
+        m_dropped = m_picture.droppedFor(m_text, width());
+    update(before | shownInk());
 }
 
-// A click is a press and a release on the box; the mouse never selects text here.
+QRect RunningLineBox::shownInk() const
+{
+    return m_dropped >= 0 ? m_picture.inkRect(m_dropped, width(), height()) : rect();
+}
+
+void RunningLineBox::redraw()
+{
+    m_look->setFont(font());
+    m_look->setPalette(palette());
+    m_look->resize(size());
+    m_picture.clear();
+    m_dropped = m_picture.build(*m_look, m_text) ? m_picture.droppedFor(m_text, width()) : -1;
+    update();
+}
+
+void RunningLineBox::paintEvent(QPaintEvent *event)
+{
+    QPainter painter(this);
+    if (m_dropped >= 0) {
+        for (const QRect &part : event->region())
+            m_picture.draw(painter, m_dropped, part);
+        return;
+    }
+    // A text no picture stands in for: laid out and drawn as it is.
+    painter.fillRect(event->rect(), kBackground);
+    m_look->resize(size());
+    m_look->setText(m_text);
+    m_look->setCursorPosition(0);
+    m_look->render(&painter, QPoint(), event->region(), QWidget::DrawChildren);
+}
+
+void RunningLineBox::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    redraw();
+}
+
+void RunningLineBox::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::PaletteChange
+        || event->type() == QEvent::StyleChange)
+        redraw();
+}
+
+// A click is a press and a release on the box.
 void RunningLineBox::mousePressEvent(QMouseEvent *event)
 {
     m_pressed = event->button() == Qt::LeftButton;

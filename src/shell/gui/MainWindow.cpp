@@ -16,7 +16,6 @@
 #include <QCloseEvent>
 #include <QFrame>
 #include <QLabel>
-#include <QLineEdit>
 #include <QDialog>
 #include <QWindow>
 
@@ -112,11 +111,6 @@ void MainWindow::buildBanner(const ProgramData &programData, LinkOpener &opener)
 HtmlDocument &MainWindow::document()
 {
     return m_pageView->document();
-}
-
-QLineEdit *MainWindow::runningLineBox() const
-{
-    return m_runningLineBox;
 }
 
 void MainWindow::startRotation(int firstPicture)

@@ -20,7 +20,6 @@ class MenuButton;
 class PageView;
 class QFrame;
 class QLabel;
-class QLineEdit;
 class RunningLineBox;
 class QWindow;
 class RebrandingStarts;
@@ -61,7 +60,7 @@ public:
     PageView *pageView() const { return m_pageView; }
     QFrame *pageFrame() const { return m_pageFrame; }
     QFrame *lineStrip() const { return m_lineStrip; }
-    QLineEdit *runningLineBox() const;
+    RunningLineBox *runningLineBox() const { return m_runningLineBox; }
     QLabel *bannerPicture(int index) const { return m_bannerPictures.at(static_cast<std::size_t>(index)); }
     BannerController &bannerController() const { return *m_bannerController; }
     const MainWindowLogic &logic() const { return *m_logic; }

@@ -33,7 +33,13 @@ private slots:
     {
         document.setBodyInnerHtml(QStringLiteral("<p id=\"only\">Страница</p>"));
         profile = new QWebEngineProfile(this);
-        profile->installUrlSchemeHandler(PageScheme::kName, new PageSchemeHandler([this](quint64) { return document.toHtml().toUtf8(); }, profile));
+        profile->installUrlSchemeHandler(PageScheme::kName, new PageSchemeHandler(
+            [this](quint64 page) -> std::optional<QByteArray> {
+                if (page != 1)
+                    return std::nullopt; // no view shows it
+                return document.toHtml().toUtf8();
+            },
+            profile));
         QCOMPARE(PageScheme::pageUrl(1), QUrl("lariton://page/1"));
     }
 
@@ -47,6 +53,7 @@ private slots:
         QTest::newRow("the document") << "lariton://page/1" << get << true;
         QTest::newRow("a picture") << "lariton://res/SCRIN200.GIF" << get << true;
         QTest::newRow("a picture, any case") << "lariton://res/scrin200.gif" << get << true;
+        QTest::newRow("a page no view shows") << "lariton://page/2" << get << false;
         QTest::newRow("the document, POST") << "lariton://page/1" << post << false;
         QTest::newRow("a picture, POST") << "lariton://res/SCRIN200.GIF" << post << false;
         QTest::newRow("unknown host") << "lariton://other/SCRIN200.GIF" << get << false;

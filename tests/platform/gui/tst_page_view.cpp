@@ -6,8 +6,12 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QPointer>
 #include <QSignalSpy>
+#include <QWebEngineProfile>
 #include <QWebEngineView>
+
+#include <memory>
 
 using namespace PageViewDriver;
 
@@ -427,6 +431,61 @@ private slots:
         QVERIFY(clickElement(web(), "go"));
         QTRY_COMPARE_WITH_TIMEOUT(external.size(), 1, 20000);
         QCOMPARE(clicked.size(), 0);
+    }
+
+    // A view hidden on purpose starts no load until it is shown, then shows its document.
+    void hiddenView_loadsWhenShown()
+    {
+        PageView hidden;
+        hidden.document().setBodyInnerHtml("<p id=\"top\">Помощь</p>");
+        hidden.resize(400, 300);
+        QVERIFY(hidden.isHidden());
+        QSignalSpy shown(&hidden, &PageView::documentShown);
+        hidden.showDocument(true);
+        QTest::qWait(200); // the view's own first showing would have come by now
+        QVERIFY(hidden.webView()->url().isEmpty());
+        QVERIFY(!hidden.isDocumentShown());
+
+        hidden.show();
+        QVERIFY(shown.wait(30000));
+        QCOMPARE(shown.size(), 1);
+        QVERIFY(hidden.routesClicks());
+        QCOMPARE(evaluate(hidden.webView(), "document.getElementById('top').textContent").toString(), QString("Помощь"));
+    }
+
+    // Views share one profile and its scheme: each still shows its own document, takes
+    // its own edits and reports its own clicks; the profile goes with the last view.
+    void viewsShareOneProfile_eachWithItsOwnPage()
+    {
+        show(true);
+        QPointer<QWebEngineProfile> profile = web()->page()->profile();
+        auto second = std::make_unique<PageView>();
+        second->document().setBodyInnerHtml("<p id=\"top\">Другая</p><a id=\"go\" href=\"http://example.invalid/\">x</a>");
+        second->resize(400, 300);
+        second->show();
+        QSignalSpy secondShown(second.get(), &PageView::documentShown);
+        second->showDocument(true);
+        QVERIFY(secondShown.wait(30000));
+        QCOMPARE(second->webView()->page()->profile(), profile.data());
+
+        QCOMPARE(textOf("top"), QString("Страница"));
+        QCOMPARE(evaluate(second->webView(), "document.getElementById('top').textContent").toString(), QString("Другая"));
+        second->document().elementById("top").setInnerText("Изменена");
+        QTRY_COMPARE_WITH_TIMEOUT(
+            evaluate(second->webView(), "document.getElementById('top').textContent").toString(), QString("Изменена"), 20000);
+        QCOMPARE(textOf("top"), QString("Страница"));
+
+        QSignalSpy firstClicked(view, &PageView::elementClicked);
+        QSignalSpy secondClicked(second.get(), &PageView::elementClicked);
+        QVERIFY(clickElement(second->webView(), "go"));
+        QTRY_COMPARE_WITH_TIMEOUT(secondClicked.size(), 1, 20000);
+        QCOMPARE(firstClicked.size(), 0);
+
+        second.reset();
+        QVERIFY(profile); // the first view still uses it
+        delete view;
+        view = nullptr;
+        QVERIFY(!profile);
     }
 };
 

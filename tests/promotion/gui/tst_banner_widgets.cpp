@@ -6,6 +6,7 @@
 #include "RunningLineBox.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -26,6 +27,9 @@ private slots:
     void lineFollowsTheController();
     void lineBoxShowsTheTextFromItsFirstCharacter_data();
     void lineBoxShowsTheTextFromItsFirstCharacter();
+    void everyStepLooksLikeALineEditShowingIt_data();
+    void everyStepLooksLikeALineEditShowingIt();
+    void aStepRepaintsOnlyWhereTheTextIs();
 
 private:
     std::unique_ptr<QWidget> m_window;
@@ -53,9 +57,30 @@ void BannerWidgetsTest::cleanup()
     m_window.reset();
 }
 
+namespace {
+
+// The box as a plain read-only line edit draws it: the look the line has always had.
+std::unique_ptr<QLineEdit> lineEditLike(const RunningLineBox &box)
+{
+    auto edit = std::make_unique<QLineEdit>();
+    edit->setReadOnly(true);
+    edit->setFrame(false);
+    edit->setFocusPolicy(Qt::NoFocus);
+    edit->setFont(box.font());
+    edit->setPalette(box.palette());
+    edit->resize(box.size());
+    return edit;
+}
+
+QImage shotOf(QWidget &widget)
+{
+    return widget.grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+} // namespace
+
 void BannerWidgetsTest::lineBoxLooksAndCannotBeEdited()
 {
-    QVERIFY(m_line->isReadOnly());
     QCOMPARE(m_line->focusPolicy(), Qt::NoFocus);
     QVERIFY(m_line->font().bold());
     QCOMPARE(m_line->font().pointSizeF(), 20.25);
@@ -63,7 +88,7 @@ void BannerWidgetsTest::lineBoxLooksAndCannotBeEdited()
     QCOMPARE(m_line->palette().color(QPalette::Base), QColor(32, 46, 31));
     QCOMPARE(m_line->palette().color(QPalette::Text), QColor(Qt::white));
 
-    m_line->setText(QStringLiteral("РЕКЛАМА"));
+    m_line->showLine(QStringLiteral("РЕКЛАМА"));
     QTest::keyClicks(m_line, QStringLiteral("xyz"));
     QCOMPARE(m_line->text(), QStringLiteral("РЕКЛАМА"));
 }
@@ -133,7 +158,6 @@ void BannerWidgetsTest::lineFollowsTheController()
     for (int i = 0; i < 30; ++i)
         banner.stepRunningLine();
     QCOMPARE(m_line->text(), QString(41, QLatin1Char(' ')) + QStringLiteral("КУПИ"));
-    QCOMPARE(m_line->cursorPosition(), 0); // the box shows the line from its start
     while (banner.runningLine().phase() != RunningLine::Phase::Idle)
         banner.stepRunningLine();
     QVERIFY(!m_line->isVisible());
@@ -163,7 +187,6 @@ void BannerWidgetsTest::lineBoxShowsTheTextFromItsFirstCharacter()
     BannerWidgets view(m_pictures, m_line);
     view.setLineText(QString(100, QLatin1Char('W'))); // a long line shown before
     view.setLineText(text);
-    QCOMPARE(m_line->cursorPosition(), 0);
 
     const QImage shot = m_line->grab().toImage();
     const int column = QFontMetrics(m_line->font()).horizontalAdvance(QLatin1Char('W'));
@@ -178,6 +201,85 @@ void BannerWidgetsTest::lineBoxShowsTheTextFromItsFirstCharacter()
     };
     QCOMPARE(inkBetween(0, column), inkAtLeft);
     QCOMPARE(inkBetween(shot.width() - 2 * column, shot.width()), inkAtRight);
+}
+
+void BannerWidgetsTest::everyStepLooksLikeALineEditShowingIt_data()
+{
+    QTest::addColumn<QString>("ad");
+    QTest::addColumn<bool>("fromPicture"); // most steps copied from a picture drawn before
+    QTest::newRow("short, Cyrillic") << QStringLiteral("Заработай с Ларитон!") << true;
+    QTest::newRow("wide letters and marks at the cells' edges")
+        << QStringLiteral("WWW ЖЖЖ ШШШ ||| ___ @@@ ### MMM ююю ЩЩЩ ... ,,, ;;; \"\"\" ```") << true;
+    QTest::newRow("42 characters") << QStringLiteral("ЛАРИТОН: ").repeated(4) + QStringLiteral("ЗАРАБО") << true;
+    // Glyphs wider than their columns: leaving on the left they are laid out as they go.
+    QTest::newRow("42 wide letters") << QString(42, QChar(0x416)) << false;
+    QTest::newRow("50 characters") << QStringLiteral("0123456789").repeated(5) << true;
+    QTest::newRow("longer than one picture holds") << QStringLiteral("Бегущая строка WebMoney! ").repeated(14) << true;
+    QTest::newRow("empty") << QString() << true;
+    QTest::newRow("capitals and signs") << QStringLiteral("10000 CD, DVD - ДИСКОВ. ДОСТАВКА ПОЧТОЙ!!") << true;
+    QTest::newRow("a pair of code units") << QStringLiteral("Смайл \U0001F600 и дальше") << false;
+}
+
+// The whole life of a line, step by step: each frame is what a read-only line edit
+// showing the same text from its first character shows, pixel for pixel.
+void BannerWidgetsTest::everyStepLooksLikeALineEditShowingIt()
+{
+    QFETCH(QString, ad);
+    QFETCH(bool, fromPicture);
+    const ProjectSettings settings = defaultProjectSettings();
+    const AdList ads{{ad, QStringLiteral("buy.example")}};
+    RecordingLinkOpener opener;
+    BannerWidgets view(m_pictures, m_line);
+    BannerController banner(view, ads, settings, opener);
+    const std::unique_ptr<QLineEdit> reference = lineEditLike(*m_line);
+
+    while (banner.runningLine().phase() == RunningLine::Phase::Idle)
+        banner.stepRunningLine();
+    int frames = 0;
+    int copied = 0;
+    do {
+        if (!m_line->isVisible())
+            break;
+        copied += m_line->stepsFromPicture() > 0 ? 1 : 0;
+        reference->setText(m_line->text());
+        reference->setCursorPosition(0);
+        const QImage shown = shotOf(*m_line);
+        const QImage expected = shotOf(*reference);
+        if (shown != expected)
+            QFAIL(qPrintable(QStringLiteral("step %1 (\"%2\") differs").arg(frames).arg(m_line->text())));
+        ++frames;
+        banner.stepRunningLine();
+    } while (banner.runningLine().phase() != RunningLine::Phase::Idle);
+    QVERIFY(frames > 42);
+    QCOMPARE(copied > frames * 9 / 10, fromPicture);
+}
+
+// Scrolling in, the blanks before the text stay as they are: only the text's place is
+// painted again, not the whole box.
+void BannerWidgetsTest::aStepRepaintsOnlyWhereTheTextIs()
+{
+    class PaintedRegion final : public QObject {
+    public:
+        QRegion region;
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            if (event->type() == QEvent::Paint)
+                region += static_cast<QPaintEvent *>(event)->region();
+            return false;
+        }
+    } painted;
+    BannerWidgets view(m_pictures, m_line);
+    const QString blanks(42, QLatin1Char(' '));
+    view.setLineText(blanks + QStringLiteral("АБВ"));
+    m_line->repaint();
+    QTest::qWait(100); // the window's own exposures are over
+    m_line->installEventFilter(&painted);
+
+    view.setLineText(blanks.mid(1) + QStringLiteral("АБВ"));
+    QTRY_VERIFY(!painted.region.isEmpty());
+    const int column = QFontMetrics(m_line->font()).horizontalAdvance(QLatin1Char('W'));
+    QVERIFY(painted.region.boundingRect().left() >= m_line->width() - 6 * column);
+    QVERIFY(painted.region.boundingRect().width() <= 6 * column);
 }
 
 QTEST_MAIN(BannerWidgetsTest)

@@ -14,6 +14,7 @@
 #include "RecordingLinkOpener.h"
 #include "RecordingNotifier.h"
 #include "ResourceStore.h"
+#include "RunningLineBox.h"
 #include "SplashScreen.h"
 #include "TestSettings.h"
 #include "TestFiles.h"

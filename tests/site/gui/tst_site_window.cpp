@@ -88,7 +88,6 @@ private slots:
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
         waitForPreview();
-        QTRY_VERIFY_WITH_TIMEOUT(window->help().isDocumentShown(), 30000);
     }
 
     void cleanup() { window.reset(); }
@@ -123,7 +122,10 @@ private slots:
         QCOMPARE(child<ColourSwatch>("Label3_0")->colour(), hexToColourNumber("#000080"));
         QCOMPARE(child<ColourSwatch>("Label3_6")->colour(), hexToColourNumber("#DEE0E9"));
         QVERIFY(notifier.events.isEmpty());
-        // The help page, with its placeholders filled.
+        // The help page, with its placeholders filled, loaded when its tab is first chosen.
+        QVERIFY(!window->help().isDocumentShown());
+        click("BB_8");
+        QTRY_VERIFY_WITH_TIMEOUT(window->help().isDocumentShown(), 30000);
         const QString help = evaluate(window->help().webView(), "document.body.textContent").toString();
         QVERIFY2(help.contains("ПОМОЩЬ ПО СОЗДАНИЮ САЙТОВ"), qPrintable(help.left(200)));
         QVERIFY(!help.contains("%EARN%"));
