@@ -64,7 +64,10 @@ bool makePaddedCopy(const QString &program, const QString &path, qint64 megabyte
 // The real splash, counting what start-up hands it and the time of its pause at a full bar.
 class CountingSplash final : public StartupProgressDisplay {
 public:
-    explicit CountingSplash(SplashScreen &splash) : m_splash(splash) {}
+    explicit CountingSplash(SplashScreen &splash)
+        : m_splash(splash)
+    {
+    }
     void setProgress(int value) override
     {
         ++values;
@@ -121,9 +124,7 @@ Figures measure(const QString &path)
         splash.hide();
         delete splash.window();
     }
-    f.alone = bestOf(kRuns, [&] {
-        readSettingsBlock(path);
-    });
+    f.alone = bestOf(kRuns, [&] { readSettingsBlock(path); });
     f.grep = bestOf(kRuns, [&] {
         QProcess p;
         p.start(QStringLiteral("grep"), {QStringLiteral("-c"), QStringLiteral("-F"), QStringLiteral("INFA>"), path});
@@ -158,9 +159,10 @@ int main(int argc, char **argv)
         std::printf("%s padding: %lld MB, block found: %s, progress values: %lld (last %d), grep -c: %s\n",
                     random ? "random" : "zero", static_cast<long long>(QFile(path).size() >> 20),
                     f.found ? "yes" : "no", static_cast<long long>(f.values), f.last, qPrintable(f.grepCount));
-        std::printf("  block search with the splash: %.1f ms (pause at the full bar %.1f ms)   grep -c -F: %.1f ms   "
-                    "ratio: %.2f (goal: at most 0.3)\n",
-                    f.search, f.paused, f.grep, f.search / f.grep);
+        std::printf(
+            "  block search with the splash: %.1f ms (pause at the full bar %.1f ms)   grep -c -F: %.1f ms   "
+            "ratio: %.2f (goal: at most 0.3)\n",
+            f.search, f.paused, f.grep, f.search / f.grep);
         std::printf("  the search alone, without progress: %.1f ms   ratio: %.2f\n", f.alone, f.alone / f.grep);
         QFile::remove(path);
     }

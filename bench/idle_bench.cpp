@@ -86,7 +86,7 @@ Cpu cpuOf(qint64 root)
         ++cpu.processes;
         qint64 ticks = f[11].toLongLong() + f[12].toLongLong(); // utime, stime
         if (pid == root)
-            ticks += f[13].toLongLong() + f[14].toLongLong();   // cutime, cstime
+            ticks += f[13].toLongLong() + f[14].toLongLong(); // cutime, cstime
         cpu.statSeconds += static_cast<double>(ticks) / ticksPerSecond;
         const QDir tasks(QStringLiteral("/proc/%1/task").arg(pid));
         for (const QString &task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
@@ -238,10 +238,11 @@ int main(int argc, char **argv)
                 qPrintable(spread(minimalCpu, 2)), qPrintable(spread(minimalExact, 2)));
     std::printf("ratio of exact run times, minute by minute: %s   goal: at most 1.3\n",
                 qPrintable(spread(BenchStats::ratios(programExact, minimalExact), 2)));
-    std::printf("program memory (resident): %.0f MB at 5 s, %.0f MB at %lld s   "
-                "(with its helper processes: %.0f MB, %.0f MB)\n",
-                rssEarly, rssLate, static_cast<long long>((kSettleMs + minutes * kCpuWindowMs) / 1000), treeRssEarly,
-                treeRssLate);
+    std::printf(
+        "program memory (resident): %.0f MB at 5 s, %.0f MB at %lld s   "
+        "(with its helper processes: %.0f MB, %.0f MB)\n",
+        rssEarly, rssLate, static_cast<long long>((kSettleMs + minutes * kCpuWindowMs) / 1000), treeRssEarly,
+        treeRssLate);
     std::printf("minimal window memory (resident): %.0f MB at 5 s (with its helper processes: %.0f MB)\n", minimalRss,
                 minimalTreeRss);
     return 0;

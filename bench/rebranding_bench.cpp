@@ -71,8 +71,8 @@ RebrandingTimes rebranding(X11Windows &windows)
         return times;
     qputenv("LARITON_MESSAGE_LOG", QFile::encodeName(folder.logPath()));
     ProgramInProcess program(folder.filePath(QStringLiteral("lariton")));
-    if (!program.startUp() || !program.openWizard() ||
-        !replaceField(program.mainWindow, QStringLiteral("earn"), QStringLiteral("bench.example/site")))
+    if (!program.startUp() || !program.openWizard()
+        || !replaceField(program.mainWindow, QStringLiteral("earn"), QStringLiteral("bench.example/site")))
         return times;
     QWebEngineView *view = program.mainWindow.pageView()->webView();
     const QPoint button = pointInPlace(view, QStringLiteral("myproject"));

@@ -65,9 +65,8 @@ int main(int argc, char **argv)
             reported = bad.size() / 2;
         });
         bool refused = false;
-        const double checkMs = bestOf(n > 100000 ? 1 : 3, [&] {
-            refused = checkStorableValue(QStringLiteral("nizrec"), value).has_value();
-        });
+        const double checkMs = bestOf(
+            n > 100000 ? 1 : 3, [&] { refused = checkStorableValue(QStringLiteral("nizrec"), value).has_value(); });
         if (reported != n || !refused) {
             std::fprintf(stderr, "wrong result: %lld reported of %ld\n", static_cast<long long>(reported), n);
             return 1;

@@ -97,7 +97,10 @@ private:
 // the click that caused it; then the button is clicked again, kClicks times in all.
 class ClickLoop final {
 public:
-    explicit ClickLoop(std::function<void()> click) : m_click(std::move(click)) {}
+    explicit ClickLoop(std::function<void()> click)
+        : m_click(std::move(click))
+    {
+    }
 
     // The load is over: the report comes once the view has painted it.
     void viewLoaded(QWebEngineView *view)
@@ -118,7 +121,12 @@ private:
             }
         }
         QMetaObject::invokeMethod(
-            QCoreApplication::instance(), [this] { m_timer.start(); m_click(); }, Qt::QueuedConnection);
+            QCoreApplication::instance(),
+            [this] {
+                m_timer.start();
+                m_click();
+            },
+            Qt::QueuedConnection);
     }
 
     std::function<void()> m_click;

@@ -133,18 +133,21 @@ int main(int argc, char **argv)
     const double s0 = median(startup[0]), s1 = median(startup[1]);
     const double c0 = median(clicks[0]), c1 = median(clicks[1]);
     std::printf("medians, in brackets the lowest and highest (or the middle half of 8 or more)\n");
-    std::printf("start to main window shown and painted (%d runs each): program %s ms   minimal window %s ms   "
-                "ratio %.2f (goal: at most 1.3)\n",
-                rounds, qPrintable(spread(startup[0], 0)), qPrintable(spread(startup[1], 0)), s0 / s1);
+    std::printf(
+        "start to main window shown and painted (%d runs each): program %s ms   minimal window %s ms   "
+        "ratio %.2f (goal: at most 1.3)\n",
+        rounds, qPrintable(spread(startup[0], 0)), qPrintable(spread(startup[1], 0)), s0 / s1);
     std::printf("  the same without the splash's pauses at a full bar: program %s ms   ratio %.2f\n",
                 qPrintable(spread(unpaused, 0)), median(unpaused) / s1);
-    std::printf("section click to page painted (%lld clicks each): program %s ms   minimal window %s ms   "
-                "ratio %.2f (goal: at most 1.15)\n",
-                static_cast<long long>(clicks[0].size()), qPrintable(spread(clicks[0])),
-                qPrintable(spread(clicks[1])), c0 / c1);
-    std::printf("processor time of a whole run, web engine processes included: program %s ms   "
-                "minimal window %s ms   ratio %.2f\n",
-                qPrintable(spread(cpu[0], 0)), qPrintable(spread(cpu[1], 0)), median(cpu[0]) / median(cpu[1]));
+    std::printf(
+        "section click to page painted (%lld clicks each): program %s ms   minimal window %s ms   "
+        "ratio %.2f (goal: at most 1.15)\n",
+        static_cast<long long>(clicks[0].size()), qPrintable(spread(clicks[0])), qPrintable(spread(clicks[1])),
+        c0 / c1);
+    std::printf(
+        "processor time of a whole run, web engine processes included: program %s ms   "
+        "minimal window %s ms   ratio %.2f\n",
+        qPrintable(spread(cpu[0], 0)), qPrintable(spread(cpu[1], 0)), median(cpu[0]) / median(cpu[1]));
     if (unpainted[0] + unpainted[1] > 0)
         std::printf("views that painted nothing new within a second after a load: program %d, minimal window %d\n",
                     unpainted[0], unpainted[1]);

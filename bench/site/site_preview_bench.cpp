@@ -116,11 +116,11 @@ double nowMs()
 // The page notes, on the wall clock, the animation frame that follows each change of the heading.
 void watchHeading(QWebEngineView *view)
 {
-    PageViewDriver::evaluate(view, QStringLiteral(
-        "(function () { var e = document.getElementById('Nazva'); window.benchFrameAt = 0;"
-        " new MutationObserver(function () { requestAnimationFrame(function () {"
-        " window.benchFrameAt = performance.timeOrigin + performance.now(); }); })"
-        ".observe(e, {childList: true, characterData: true, subtree: true}); })()"));
+    PageViewDriver::evaluate(
+        view, QStringLiteral("(function () { var e = document.getElementById('Nazva'); window.benchFrameAt = 0;"
+                             " new MutationObserver(function () { requestAnimationFrame(function () {"
+                             " window.benchFrameAt = performance.timeOrigin + performance.now(); }); })"
+                             ".observe(e, {childList: true, characterData: true, subtree: true}); })()"));
 }
 
 // From `start` to the frame after the heading became `expected`.
@@ -160,7 +160,9 @@ int main(int argc, char **argv)
     RecordingNotifier notifier;
     MainWindow mainWindow(data, opener, notifier, ResourceStore::load, WorkingFolder(folder.path()));
     SiteConstructorOnDemand site(
-        [&] { return new SiteWindow(data.settings, notifier, mainWindow.currentPageFile(), WorkingFolder(folder.path())); },
+        [&] {
+            return new SiteWindow(data.settings, notifier, mainWindow.currentPageFile(), WorkingFolder(folder.path()));
+        },
         &mainWindow);
     mainWindow.setSiteConstructor(&site);
     mainWindow.show();
@@ -222,8 +224,7 @@ int main(int argc, char **argv)
         typeText(heading, key);
         keystrokes << frameLatency(preview, start, typed);
         start = nowMs();
-        minimal.page()->runJavaScript(
-            QStringLiteral("document.getElementById('Nazva').textContent = '%1'").arg(typed));
+        minimal.page()->runJavaScript(QStringLiteral("document.getElementById('Nazva').textContent = '%1'").arg(typed));
         minimalKeystrokes << frameLatency(&minimal, start, typed);
     }
 

@@ -13,8 +13,8 @@ namespace {
 // the UTF-8 we hand over even when a page declares its own code page in a meta tag.
 // No default doctype: a page without one renders in the browser's compatibility mode,
 // as these pages were written for.
-constexpr int kParseOptions = HTML_PARSE_RECOVER | HTML_PARSE_NODEFDTD | HTML_PARSE_NOERROR
-                              | HTML_PARSE_NOWARNING | HTML_PARSE_NONET | HTML_PARSE_IGNORE_ENC;
+constexpr int kParseOptions = HTML_PARSE_RECOVER | HTML_PARSE_NODEFDTD | HTML_PARSE_NOERROR | HTML_PARSE_NOWARNING
+                              | HTML_PARSE_NONET | HTML_PARSE_IGNORE_ENC;
 
 const xmlChar *xml(const char *latin)
 {

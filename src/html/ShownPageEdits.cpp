@@ -22,8 +22,7 @@ void ShownPageEdits::take(const HtmlChange &change)
 {
     if (m_state != State::Following)
         return;
-    if (change.kind == HtmlChange::Kind::Structure || change.position < 0
-        || change.position >= m_references.size()) {
+    if (change.kind == HtmlChange::Kind::Structure || change.position < 0 || change.position >= m_references.size()) {
         m_state = State::OutOfDate;
         m_references.clear();
         m_queue.clear();

@@ -19,11 +19,13 @@ void CurrentPageFile::write(const QString &pageText)
         const TextWriteResult result = writeRecordTextFile(m_path, pageText);
         if (result.ok)
             return;
-        problem = QStringLiteral("Не удалось записать файл «%1»: %2.").arg(QDir::toNativeSeparators(m_path), result.error);
+        problem =
+            QStringLiteral("Не удалось записать файл «%1»: %2.").arg(QDir::toNativeSeparators(m_path), result.error);
     }
     if (m_failureReported)
         return;
     m_failureReported = true;
-    m_notifier.showMessage(problem + QStringLiteral("\nСтраница показана, программа работает дальше. "
-                                                    "Это сообщение больше не появится до следующего запуска."));
+    m_notifier.showMessage(problem
+                           + QStringLiteral("\nСтраница показана, программа работает дальше. "
+                                            "Это сообщение больше не появится до следующего запуска."));
 }

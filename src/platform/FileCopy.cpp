@@ -88,14 +88,15 @@ FileCopyResult copyFileAtomically(const QString &sourcePath, const QString &outp
         return out.open() ? out.fileName() : QString();
     });
     if (made.path.isEmpty()) {
-        result.error = failure(QStringLiteral("Не удалось записать"), outputPath, describeWriteFailure(outputPath, errno));
+        result.error =
+            failure(QStringLiteral("Не удалось записать"), outputPath, describeWriteFailure(outputPath, errno));
         return result;
     }
     if (const CopyFailure copied = copyContents(in, out); copied.readError || copied.writeError) {
-        const QString reason = copied.readError
-                                   ? QStringLiteral("не удалось прочитать %1: %2")
-                                         .arg(QDir::toNativeSeparators(sourcePath), describeSystemError(copied.readError))
-                                   : describeSystemError(copied.writeError);
+        const QString reason =
+            copied.readError ? QStringLiteral("не удалось прочитать %1: %2")
+                                   .arg(QDir::toNativeSeparators(sourcePath), describeSystemError(copied.readError))
+                             : describeSystemError(copied.writeError);
         result.error = failure(QStringLiteral("Не удалось скопировать программу в"), outputPath, reason);
         return result;
     }

@@ -18,8 +18,14 @@ enum class Kind { File, Folder };
 class Hold final {
 public:
     Hold() = default;
-    explicit Hold(int fd) : m_fd(fd) {}
-    Hold(Hold &&other) noexcept : m_fd(std::exchange(other.m_fd, -1)) {}
+    explicit Hold(int fd)
+        : m_fd(fd)
+    {
+    }
+    Hold(Hold &&other) noexcept
+        : m_fd(std::exchange(other.m_fd, -1))
+    {
+    }
     Hold &operator=(Hold &&other) noexcept;
     ~Hold();
     Hold(const Hold &) = delete;

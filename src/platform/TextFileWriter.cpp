@@ -53,8 +53,7 @@ namespace {
 int replaceWithoutSync(const QString &path, const QByteArray &bytes)
 {
     const QByteArray target = QFile::encodeName(path);
-    const QByteArray temporary =
-        target + ".~" + QByteArray::number(QRandomGenerator::global()->generate(), 36);
+    const QByteArray temporary = target + ".~" + QByteArray::number(QRandomGenerator::global()->generate(), 36);
     const int fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0)
         return errno;

@@ -55,8 +55,9 @@ QString WorkingFolder::make() const
 QString workingFolderProblem(const QString &path, int errorNumber)
 {
     if (path.isEmpty())
-        return QStringLiteral("Не найдена папка документов пользователя, поэтому рабочую папку программы "
-                              "«Ларитон» создать негде.");
+        return QStringLiteral(
+            "Не найдена папка документов пользователя, поэтому рабочую папку программы "
+            "«Ларитон» создать негде.");
     QString reason;
     if (const QString file = fileInTheWay(path); file == QDir::cleanPath(path))
         reason = QStringLiteral("на её месте находится файл");

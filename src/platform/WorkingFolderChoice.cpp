@@ -49,6 +49,5 @@ WorkingFolderChoice chooseWorkingFolder(const QString &executablePath, const QSt
 WorkingFolderChoice chooseWorkingFolder(const QString &installedExecutablePath)
 {
     return chooseWorkingFolder(ExecutableFile::path(), installedExecutablePath,
-                               QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
-                               &canCreateFilesIn);
+                               QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation), &canCreateFilesIn);
 }

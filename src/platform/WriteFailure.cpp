@@ -24,26 +24,45 @@ QString describeWriteFailure(const QString &path, int errorNumber)
 QString describeSystemError(int errorNumber)
 {
     switch (errorNumber) {
-    case ENOSPC: return QStringLiteral("на диске не осталось места");
-    case EDQUOT: return QStringLiteral("исчерпана дисковая квота");
+    case ENOSPC:
+        return QStringLiteral("на диске не осталось места");
+    case EDQUOT:
+        return QStringLiteral("исчерпана дисковая квота");
     case EACCES:
-    case EPERM: return QStringLiteral("нет прав доступа");
-    case EROFS: return QStringLiteral("диск доступен только для чтения");
-    case ENOENT: return QStringLiteral("файл или папка не существует");
-    case ENOTDIR: return QStringLiteral("часть пути — не папка");
-    case EISDIR: return QStringLiteral("это папка, а не файл");
-    case EIO: return QStringLiteral("ошибка ввода-вывода");
-    case EFBIG: return QStringLiteral("файл слишком большой");
-    case ENAMETOOLONG: return QStringLiteral("слишком длинное имя файла");
-    case ELOOP: return QStringLiteral("слишком много символических ссылок в пути");
+    case EPERM:
+        return QStringLiteral("нет прав доступа");
+    case EROFS:
+        return QStringLiteral("диск доступен только для чтения");
+    case ENOENT:
+        return QStringLiteral("файл или папка не существует");
+    case ENOTDIR:
+        return QStringLiteral("часть пути — не папка");
+    case EISDIR:
+        return QStringLiteral("это папка, а не файл");
+    case EIO:
+        return QStringLiteral("ошибка ввода-вывода");
+    case EFBIG:
+        return QStringLiteral("файл слишком большой");
+    case ENAMETOOLONG:
+        return QStringLiteral("слишком длинное имя файла");
+    case ELOOP:
+        return QStringLiteral("слишком много символических ссылок в пути");
     case EMFILE:
-    case ENFILE: return QStringLiteral("открыто слишком много файлов");
-    case ETXTBSY: return QStringLiteral("файл занят запущенной программой");
-    case EBUSY: return QStringLiteral("файл занят");
-    case EXDEV: return QStringLiteral("файл и папка находятся на разных дисках");
-    case ENOMEM: return QStringLiteral("не хватает памяти");
-    case ENXIO: return QStringLiteral("устройство или адрес не существует");
-    case 0: return QStringLiteral("причина неизвестна");
-    default: return QStringLiteral("системная ошибка № %1").arg(errorNumber);
+    case ENFILE:
+        return QStringLiteral("открыто слишком много файлов");
+    case ETXTBSY:
+        return QStringLiteral("файл занят запущенной программой");
+    case EBUSY:
+        return QStringLiteral("файл занят");
+    case EXDEV:
+        return QStringLiteral("файл и папка находятся на разных дисках");
+    case ENOMEM:
+        return QStringLiteral("не хватает памяти");
+    case ENXIO:
+        return QStringLiteral("устройство или адрес не существует");
+    case 0:
+        return QStringLiteral("причина неизвестна");
+    default:
+        return QStringLiteral("системная ошибка № %1").arg(errorNumber);
     }
 }

@@ -1,8 +1,7 @@
 #include "BannerController.h"
 
-BannerController::BannerController(BannerView &view, const AdList &ads,
-                                   const ProjectSettings &settings, LinkOpener &opener,
-                                   QObject *parent)
+BannerController::BannerController(BannerView &view, const AdList &ads, const ProjectSettings &settings,
+                                   LinkOpener &opener, QObject *parent)
     : QObject(parent)
     , m_view(view)
     , m_settings(settings)

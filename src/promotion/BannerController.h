@@ -27,8 +27,8 @@ public:
     static constexpr int kPictureInterval = 6000;
     static constexpr int kLineInterval = 100;
 
-    BannerController(BannerView &view, const AdList &ads, const ProjectSettings &settings,
-                     LinkOpener &opener, QObject *parent = nullptr);
+    BannerController(BannerView &view, const AdList &ads, const ProjectSettings &settings, LinkOpener &opener,
+                     QObject *parent = nullptr);
 
     // Start-up: switches the rotation on and shows `firstPicture`; a value outside 0 to 2
     // starts with picture 0.

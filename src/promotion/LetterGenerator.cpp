@@ -52,8 +52,7 @@ QString LetterGenerator::letterPath() const
     return m_folder.filePath(kFileName);
 }
 
-bool LetterGenerator::generate(const LetterFields &fields,
-                               const std::function<void()> &hideWindow) const
+bool LetterGenerator::generate(const LetterFields &fields, const std::function<void()> &hideWindow) const
 {
     const std::optional<QString> letterTemplate = m_loadTemplate();
     if (!letterTemplate) {
@@ -70,11 +69,10 @@ bool LetterGenerator::generate(const LetterFields &fields,
     if (!written.ok) {
         // The window stays open with everything typed, so the participant can try
         // again once the folder can be written.
-        m_notifier->showMessage(
-            QStringLiteral("Не удалось записать письмо в файл «%1»: %2.\n"
-                           "Проверьте, можно ли записывать в папку «%3», и попробуйте ещё раз.")
-                .arg(QDir::toNativeSeparators(path), withoutFinalStop(written.error),
-                     QDir::toNativeSeparators(m_folder.path())));
+        m_notifier->showMessage(QStringLiteral("Не удалось записать письмо в файл «%1»: %2.\n"
+                                               "Проверьте, можно ли записывать в папку «%3», и попробуйте ещё раз.")
+                                    .arg(QDir::toNativeSeparators(path), withoutFinalStop(written.error),
+                                         QDir::toNativeSeparators(m_folder.path())));
         return false;
     }
 
@@ -83,11 +81,10 @@ bool LetterGenerator::generate(const LetterFields &fields,
     m_notifier->showMessage(kSuccessMessage);
     m_notifier->beep();
     if (!written.replacedCharacters.isEmpty()) {
-        m_notifier->showMessage(
-            QStringLiteral("Знаки %1 нельзя записать в кодировке Windows-1251, поэтому в "
-                           "письме они заменены знаком «?». Исправьте их в открытом файле "
-                           "или в окне создания письма.")
-                .arg(quotedCharacters(written.replacedCharacters)));
+        m_notifier->showMessage(QStringLiteral("Знаки %1 нельзя записать в кодировке Windows-1251, поэтому в "
+                                               "письме они заменены знаком «?». Исправьте их в открытом файле "
+                                               "или в окне создания письма.")
+                                    .arg(quotedCharacters(written.replacedCharacters)));
     }
     return true;
 }

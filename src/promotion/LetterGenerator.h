@@ -17,7 +17,7 @@ class LetterGenerator final {
 public:
     using TemplateSource = std::function<std::optional<QString>()>;
 
-    static const QString kFileName;      // "email.txt"
+    static const QString kFileName; // "email.txt"
     static const QString kSuccessMessage;
 
     // The template compiled into the program ("EMAIL.TXT").

@@ -15,8 +15,8 @@ class RunningLine final {
 public:
     enum class Phase { Idle = 0, ScrollIn = 1, Hold = 2, ScrollOut = 3 };
 
-    static constexpr int kColumns = 42;   // the line box is 42 characters wide
-    static constexpr int kGapTicks = 30;  // from the end of a line to the start of the next
+    static constexpr int kColumns = 42;  // the line box is 42 characters wide
+    static constexpr int kGapTicks = 30; // from the end of a line to the start of the next
     static constexpr int kHoldTicks = 100;
 
     // `ads` is read at every tick and click, because start-up fills the list after the
@@ -55,9 +55,9 @@ private:
     const AdList &m_ads;
     Phase m_phase = Phase::Idle; // RecActive
     QString m_text;              // RecStr: what the box shows
-    bool m_visible = true; // the box is visible and empty until the first line has left
-    int m_pauseTicks = 0;    // tmRecPausa: ticks of the gap or the hold so far
-    int m_leadingBlanks = 0; // RecSpace
-    int m_textLength = 0;    // LenRecStr: the line without its blanks
-    int m_entryIndex = 0;    // AdIndex: 1-based index of the entry last started, 0 before the first
+    bool m_visible = true;       // the box is visible and empty until the first line has left
+    int m_pauseTicks = 0;        // tmRecPausa: ticks of the gap or the hold so far
+    int m_leadingBlanks = 0;     // RecSpace
+    int m_textLength = 0;        // LenRecStr: the line without its blanks
+    int m_entryIndex = 0;        // AdIndex: 1-based index of the entry last started, 0 before the first
 };

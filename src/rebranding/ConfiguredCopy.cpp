@@ -7,8 +7,7 @@
 #include <QDir>
 #include <QFileInfo>
 
-CopyResult writeConfiguredCopy(const ProjectSettings &settings, const QString &sourcePath,
-                               const QString &outputPath)
+CopyResult writeConfiguredCopy(const ProjectSettings &settings, const QString &sourcePath, const QString &outputPath)
 {
     CopyResult result;
     // Refused before a byte is copied: a setting the block cannot hold.

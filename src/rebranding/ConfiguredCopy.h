@@ -11,5 +11,4 @@ struct CopyResult {
 // `settings`, with the source's permissions. The output is replaced atomically, so a
 // failure leaves no partial file and keeps whatever was there before. The output may
 // not be the source itself.
-CopyResult writeConfiguredCopy(const ProjectSettings &settings, const QString &sourcePath,
-                               const QString &outputPath);
+CopyResult writeConfiguredCopy(const ProjectSettings &settings, const QString &sourcePath, const QString &outputPath);

@@ -10,7 +10,10 @@ const QString Rebranding::kWarning = QStringLiteral(
 
 Rebranding::Rebranding(const ProjectSettings &current, RebrandingFiles files, ProcessControl &process,
                        UserNotifier &notifier)
-    : m_current(current), m_files(std::move(files)), m_process(process), m_notifier(notifier)
+    : m_current(current)
+    , m_files(std::move(files))
+    , m_process(process)
+    , m_notifier(notifier)
 {
 }
 

@@ -12,8 +12,7 @@
 class Rebranding final : public WizardPageHooks {
 public:
     // `current` is the program's settings, filled by start-up and read at every use.
-    Rebranding(const ProjectSettings &current, RebrandingFiles files, ProcessControl &process,
-               UserNotifier &notifier);
+    Rebranding(const ProjectSettings &current, RebrandingFiles files, ProcessControl &process, UserNotifier &notifier);
     Rebranding(const Rebranding &) = delete;
     Rebranding &operator=(const Rebranding &) = delete;
 

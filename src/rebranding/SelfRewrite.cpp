@@ -34,8 +34,8 @@ bool writeMainFileAndRestart(const ProjectSettings &newSettings, const Rebrandin
 {
     const CopyResult copy = writeConfiguredCopy(newSettings, files.installedProgram, files.mainFile);
     if (!copy.ok) {
-        notifier.showMessage(QStringLiteral("Не удалось записать новую программу.\n") + copy.error +
-                             QLatin1Char('\n') + kUnchanged);
+        notifier.showMessage(QStringLiteral("Не удалось записать новую программу.\n") + copy.error + QLatin1Char('\n')
+                             + kUnchanged);
         return false;
     }
     letPendingEventsRun();
@@ -79,16 +79,16 @@ bool writeRebrandedCopy(const ProjectSettings &newSettings, const RebrandingFile
     // open here. The copy replaces a temporary copy left from an earlier attempt.
     const CopyResult copy = writeConfiguredCopy(newSettings, files.mainFile, files.temporaryCopy);
     if (!copy.ok) {
-        notifier.showMessage(QStringLiteral("Не удалось подготовить временную копию программы.\n") + copy.error +
-                             QLatin1Char('\n') + kUnchanged);
+        notifier.showMessage(QStringLiteral("Не удалось подготовить временную копию программы.\n") + copy.error
+                             + QLatin1Char('\n') + kUnchanged);
         return false;
     }
     letPendingEventsRun();
     if (const QString reason = process.startDetached(files.temporaryCopy, {}); !reason.isEmpty()) {
         tryDeleteFile(files.temporaryCopy);
         notifier.showMessage(QStringLiteral("Не удалось запустить временную копию программы %1: %2\n")
-                                 .arg(shown(files.temporaryCopy), reason) +
-                             kUnchanged);
+                                 .arg(shown(files.temporaryCopy), reason)
+                             + kUnchanged);
         return false;
     }
     process.endNow();
@@ -108,9 +108,10 @@ void finishTempCopy(const RebrandingFiles &files, ProcessControl &process, UserN
     }
     const FileCopyResult copy = copyFileAtomically(files.temporaryCopy, files.mainFile);
     if (!copy.ok) {
-        notifier.showMessage(copy.error + QStringLiteral("\nЗапустите %1 ещё раз, чтобы завершить "
-                                                         "перепрограммирование.")
-                                              .arg(shown(files.temporaryCopy)));
+        notifier.showMessage(copy.error
+                             + QStringLiteral("\nЗапустите %1 ещё раз, чтобы завершить "
+                                              "перепрограммирование.")
+                                   .arg(shown(files.temporaryCopy)));
         process.endNow();
         return;
     }
@@ -127,7 +128,8 @@ QString newProjectMessage(const RebrandingFiles &files)
     const QString done = QStringLiteral("Новый проект создан!");
     if (files.rewritesRunningProgram() || !QFileInfo(files.mainFile).isFile())
         return done;
-    return done + QStringLiteral("\nПрограмма с Вашими ссылками, которую можно раздавать: %1").arg(shown(files.mainFile));
+    return done
+           + QStringLiteral("\nПрограмма с Вашими ссылками, которую можно раздавать: %1").arg(shown(files.mainFile));
 }
 
 bool finishRebrandedFirstStart(const RebrandingFiles &files, ProcessControl &process, UserNotifier &notifier,

@@ -2,7 +2,11 @@
 
 SelfRewriteStarts::SelfRewriteStarts(RebrandingFiles files, ProcessControl &process, UserNotifier &notifier,
                                      LinkOpener &opener, DeletionPatience patience)
-    : m_files(std::move(files)), m_process(process), m_notifier(notifier), m_opener(opener), m_patience(patience)
+    : m_files(std::move(files))
+    , m_process(process)
+    , m_notifier(notifier)
+    , m_opener(opener)
+    , m_patience(patience)
 {
 }
 

@@ -37,7 +37,11 @@ bool hasThisProgramsKeys(const ProjectSettings &settings)
 
 bool startsAsAnExecutable(QFile &file)
 {
-    return file.read(4) == QByteArray("\x7F" "ELF", 4);
+    return file.read(4)
+           == QByteArray(
+               "\x7F"
+               "ELF",
+               4);
 }
 
 // Where the program part of `file` ends: at its block, or at its end.

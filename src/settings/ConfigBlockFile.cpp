@@ -30,7 +30,8 @@ ReadBlockResult readSettingsBlock(const QString &path, const ConfigBlock::Progre
     std::optional<ProjectSettings> settings = ConfigBlock::readRecord(file, *search.offset + ConfigBlock::kMarkerSize);
     if (!settings) {
         result.status = ReadBlockResult::Status::Damaged;
-        result.problem = QStringLiteral("Блок настроек в файле программы %1 повреждён: он обрывается на конце файла.").arg(path);
+        result.problem =
+            QStringLiteral("Блок настроек в файле программы %1 повреждён: он обрывается на конце файла.").arg(path);
         return result;
     }
     // Anything can write a block. One whose values name each other until a page would

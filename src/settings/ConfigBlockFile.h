@@ -13,7 +13,8 @@ struct ReadBlockResult {
 };
 
 // The settings of the first block in the executable at `path`, reporting the search
-// through `progress`. Settings whose placeholders would run away make the block Damaged. Only a Found result carries settings.
+// through `progress`. Settings whose placeholders would run away make the block Damaged. Only a Found result carries
+// settings.
 ReadBlockResult readSettingsBlock(const QString &path, const ConfigBlock::ProgressReport &progress = {});
 
 struct WriteBlockResult {

@@ -102,8 +102,8 @@ __attribute__((target("avx2"))) const char *findAvx2(const char *begin, const ch
             _mm256_and_si256(_mm256_cmpeq_epi8(first, load32(p + 32)), _mm256_cmpeq_epi8(last, load32(p + 31 + n)));
         const __m256i any = _mm256_or_si256(m0, m1);
         if (!_mm256_testz_si256(any, any)) {
-            const std::uint64_t candidates =
-                maskBits(_mm256_movemask_epi8(m0)) | (maskBits(_mm256_movemask_epi8(m1)) << 32);
+            const std::uint64_t candidates = maskBits(_mm256_movemask_epi8(m0))
+                                             | (maskBits(_mm256_movemask_epi8(m1)) << 32);
             if (const char *hit = firstConfirmed(p, candidates, needle, n))
                 return hit;
         }

@@ -7,12 +7,21 @@ qsizetype escapedLength(const QString &value)
     qsizetype length = value.size();
     for (const QChar c : value) {
         switch (c.unicode()) {
-        case '&': length += 4; break;  // &amp;
+        case '&':
+            length += 4;
+            break; // &amp;
         case '<':
-        case '>': length += 3; break;  // &lt; &gt;
-        case '"': length += 5; break;  // &quot;
-        case '\'': length += 4; break; // &#39;
-        default: break;
+        case '>':
+            length += 3;
+            break; // &lt; &gt;
+        case '"':
+            length += 5;
+            break; // &quot;
+        case '\'':
+            length += 4;
+            break; // &#39;
+        default:
+            break;
         }
     }
     return length;
@@ -49,8 +58,9 @@ std::optional<QString> findRunawaySetting(const ProjectSettings &settings)
     const auto lengths = expandedSettingLengths(settings);
     for (int i = ProjectSettings::kFirst; i <= ProjectSettings::kLast; ++i) {
         if (lengths[size_t(i)] > double(kMaxExpandedSettingLength))
-            return QStringLiteral("Настройка «%1» с подставленными в неё другими настройками заняла бы больше %2 "
-                                  "символов: она ссылается на них слишком много раз.")
+            return QStringLiteral(
+                       "Настройка «%1» с подставленными в неё другими настройками заняла бы больше %2 "
+                       "символов: она ссылается на них слишком много раз.")
                 .arg(settings[i].key)
                 .arg(kMaxExpandedSettingLength);
     }

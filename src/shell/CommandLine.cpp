@@ -29,9 +29,9 @@ ProjectSettings startupSettings(const QString &installedExecutable)
 {
     SilentProgress progress;
     const QString copy = RebrandingFiles::ofRunningProgram(chooseWorkingFolder(installedExecutable)).rebrandedCopy();
-    SettingsStartup startup = copy.isEmpty()
-                                  ? loadProjectSettings(ExecutableFile::path(), progress)
-                                  : loadSettingsWithCopy(ExecutableFile::path(), copy, progress, CopyUpdate::NotAllowed);
+    SettingsStartup startup =
+        copy.isEmpty() ? loadProjectSettings(ExecutableFile::path(), progress)
+                       : loadSettingsWithCopy(ExecutableFile::path(), copy, progress, CopyUpdate::NotAllowed);
     if (!startup.notice.isEmpty())
         printLine(stderr, startup.notice);
     return std::move(startup.settings);
@@ -49,8 +49,9 @@ int printSettings(const QString &installedExecutable)
 int makeCopy(const QString &settingsPath, const QString &outputPath, const QString &installedExecutable)
 {
     if (settingsPath.isEmpty() || outputPath.isEmpty()) {
-        printLine(stderr, QStringLiteral("--make-copy: путь %1 пуст.")
-                              .arg(settingsPath.isEmpty() ? QStringLiteral("файла настроек") : QStringLiteral("копии")));
+        printLine(stderr,
+                  QStringLiteral("--make-copy: путь %1 пуст.")
+                      .arg(settingsPath.isEmpty() ? QStringLiteral("файла настроек") : QStringLiteral("копии")));
         return 2;
     }
     // Only a plain file of sane size: a FIFO would block, /dev/zero would never end.

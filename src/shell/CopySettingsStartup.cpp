@@ -37,13 +37,15 @@ SettingsStartup loadSettingsWithCopy(const QString &installedProgram, const QStr
     SettingsStartup result;
     result.blockFound = true;
     result.settings = read.settings;
-    result.button15Caption = QStringLiteral("Всё о проекте на ") + lookupSetting(result.settings, QStringLiteral("earn"));
+    result.button15Caption = QStringLiteral("Всё о проекте на ")
+                             + lookupSetting(result.settings, QStringLiteral("earn"));
     if (update == CopyUpdate::Allowed) {
         const ProgramPartComparison parts = compareProgramParts(installedProgram, copy);
         if (parts.differs) {
             if (const QString error = rewriteWorkingCopy(installedProgram, copy, read.settings); !error.isEmpty())
-                result.notice = QStringLiteral("Не удалось обновить копию программы %1 до установленной версии.\n%2\n"
-                                               "Копия осталась прежней, программа работает с её настройками.")
+                result.notice = QStringLiteral(
+                                    "Не удалось обновить копию программы %1 до установленной версии.\n%2\n"
+                                    "Копия осталась прежней, программа работает с её настройками.")
                                     .arg(shown(copy), error);
         }
     }

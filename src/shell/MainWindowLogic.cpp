@@ -1,7 +1,7 @@
 #include "MainWindowLogic.h"
 
-MainWindowLogic::MainWindowLogic(const ProjectSettings &settings, HtmlDocument &document,
-                                 const MainWindowParts &parts, PageLoader pages, const WorkingFolder &workingFolder)
+MainWindowLogic::MainWindowLogic(const ProjectSettings &settings, HtmlDocument &document, const MainWindowParts &parts,
+                                 PageLoader pages, const WorkingFolder &workingFolder)
     : m_area(document, parts.display)
     , m_currentPage(workingFolder, parts.notifier)
     , m_pages(settings, m_area, m_currentPage, parts.notifier, std::move(pages))

@@ -8,8 +8,8 @@
 SettingsStartup loadProjectSettings(const QString &executablePath, StartupProgressDisplay &progress)
 {
     SettingsStartup result;
-    ReadBlockResult read = readSettingsBlock(executablePath,
-                                             [&progress](int value) { showStartupProgress(progress, value); });
+    ReadBlockResult read =
+        readSettingsBlock(executablePath, [&progress](int value) { showStartupProgress(progress, value); });
     result.blockFound = read.status == ReadBlockResult::Status::Found;
     if (result.blockFound) {
         result.settings = std::move(read.settings);

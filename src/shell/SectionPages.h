@@ -19,8 +19,8 @@ using PageLoader = std::function<std::optional<QByteArray>(const QString &name)>
 // page view's document and the content of "cur.htm".
 class SectionPages final {
 public:
-    SectionPages(const ProjectSettings &settings, PageArea &area, CurrentPageFile &currentPage,
-                 UserNotifier &notifier, PageLoader loader);
+    SectionPages(const ProjectSettings &settings, PageArea &area, CurrentPageFile &currentPage, UserNotifier &notifier,
+                 PageLoader loader);
 
     void setWizardPageHooks(WizardPageHooks *hooks) { m_hooks = hooks; }
 

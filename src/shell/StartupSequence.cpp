@@ -64,11 +64,10 @@ StartupOutcome StartupSequence::run(const StartupEnvironment &environment)
     }
     if (role == StartRole::RebrandedFirstStart)
         m_starts.completeFirstStart();
-    SettingsStartup settings =
-        environment.rebrandedCopy.isEmpty()
-            ? loadProjectSettings(environment.executablePath, m_progress)
-            : loadSettingsWithCopy(environment.executablePath, environment.rebrandedCopy, m_progress,
-                                   CopyUpdate::Allowed);
+    SettingsStartup settings = environment.rebrandedCopy.isEmpty()
+                                   ? loadProjectSettings(environment.executablePath, m_progress)
+                                   : loadSettingsWithCopy(environment.executablePath, environment.rebrandedCopy,
+                                                          m_progress, CopyUpdate::Allowed);
     m_data.settings = std::move(settings.settings);
     if (!settings.notice.isEmpty())
         m_notifier.showMessage(settings.notice);

@@ -42,8 +42,8 @@ public:
     // A number in [0, 1).
     using RandomFraction = std::function<double()>;
 
-    StartupSequence(ProgramData &data, StartupWindows &windows, StartupProgressDisplay &progress,
-                    BannerControl &banner, RebrandingStarts &starts, UserNotifier &notifier);
+    StartupSequence(ProgramData &data, StartupWindows &windows, StartupProgressDisplay &progress, BannerControl &banner,
+                    RebrandingStarts &starts, UserNotifier &notifier);
 
     // The default draws from a generator seeded from the clock at each start.
     void setRandomFraction(RandomFraction random) { m_random = std::move(random); }

@@ -34,8 +34,8 @@ public:
     void sizeChosen(const QString &size);
     void colourPicked(SiteSwatch swatch, std::int32_t colour);
 
-    int selectedButton() const { return m_selected; }        // nBut
-    int referencedButton() const { return m_referenced; }    // whose elements tRec/fRec/lRec are
+    int selectedButton() const { return m_selected; }       // nBut
+    int referencedButton() const { return m_referenced; }   // whose elements tRec/fRec/lRec are
     int markedSelector() const { return m_markedSelector; } // RecLastIndex
 
 private:

@@ -13,17 +13,18 @@
 #include "SiteTemplate.h"
 #include "SiteTransfers.h"
 
-const QString SiteConstructor::kCloseQuestion =
-    QStringLiteral("Сайт изменён, но ещё не скомпилирован в папку. Если закрыть конструктор, "
-                   "изменения пропадут.\n\nЗакрыть конструктор?");
+const QString SiteConstructor::kCloseQuestion = QStringLiteral(
+    "Сайт изменён, но ещё не скомпилирован в папку. Если закрыть конструктор, "
+    "изменения пропадут.\n\nЗакрыть конструктор?");
 
 namespace {
 
 // `into` names the page in the accusative: "шаблон сайта", "справку".
 QString tooLargeWithSettings(const QString &into)
 {
-    return QStringLiteral("Конструктор сайтов не может подставить настройки в %1: страница заняла бы больше %2 МБ. "
-                          "Настройки этой копии программы ссылаются друг на друга слишком много раз.")
+    return QStringLiteral(
+               "Конструктор сайтов не может подставить настройки в %1: страница заняла бы больше %2 МБ. "
+               "Настройки этой копии программы ссылаются друг на друга слишком много раз.")
         .arg(into)
         .arg(kMaxExpandedPageLength * 2 / (1024 * 1024));
 }
@@ -61,9 +62,9 @@ void SiteConstructor::resetControls()
         if (tab != kHelpTab)
             m_view.setPaneVisible(tab, tab == 0);
     }
-    for (const SiteSizeList list : {SiteSizeList::HeadingSize, SiteSizeList::GlowStrength,
-                                    SiteSizeList::MainTextSize, SiteSizeList::ExtraTextSize,
-                                    SiteSizeList::FrameBorder, SiteSizeList::ButtonTextSize})
+    for (const SiteSizeList list :
+         {SiteSizeList::HeadingSize, SiteSizeList::GlowStrength, SiteSizeList::MainTextSize,
+          SiteSizeList::ExtraTextSize, SiteSizeList::FrameBorder, SiteSizeList::ButtonTextSize})
         m_view.setListText(list, SiteSizeLists::firstText(list));
     m_view.setSwatchColour(SiteSwatch::HeadingColour, kButtonFaceColour);
     m_view.setSwatchColour(SiteSwatch::GlowColour, kButtonFaceColour);
@@ -87,8 +88,8 @@ void SiteConstructor::load()
     resetControls();
 
     prepareTemplate();
-    const std::optional<QString> helpPage = expandPlaceholdersWithin(
-        m_settings, ResourceStore::loadText(QStringLiteral("SHELP.HTM")).value_or(QString()));
+    const std::optional<QString> helpPage =
+        expandPlaceholdersWithin(m_settings, ResourceStore::loadText(QStringLiteral("SHELP.HTM")).value_or(QString()));
     if (!helpPage)
         m_dialogs.showMessage(tooLargeWithSettings(QStringLiteral("справку")));
 

@@ -19,7 +19,7 @@ struct ProjectSettings;
 // to that document and to the design at once, so a rebuild of the page loses nothing.
 class SiteConstructor final {
 public:
-    static constexpr int kTabCount = 9;    // BB(0..8)
+    static constexpr int kTabCount = 9; // BB(0..8)
     static constexpr int kHelpTab = 8;
     static constexpr int kButtonsTab = 6;
     static constexpr FaceRgb kTabFace = 0xFFFFC0;         // RGB (255, 255, 192)
@@ -59,7 +59,7 @@ public:
     const SiteDesign &design() const { return m_design; }
     // The design differs from the one the window opened on or last wrote.
     bool hasUnwrittenChanges() const { return m_design != m_writtenDesign; }
-    const QString &siteHtml() const { return m_siteHtml; } // SiteHtml
+    const QString &siteHtml() const { return m_siteHtml; }     // SiteHtml
     SiteSwatch activeSwatch() const { return m_activeSwatch; } // activcol
     bool isPaletteOpen() const { return m_paletteOpen; }
     int selectedButton() const { return m_buttons.selectedButton(); } // nBut

@@ -61,10 +61,10 @@ public:
     virtual void setSwatchColour(SiteSwatch swatch, std::int32_t colour) = 0;
     virtual std::int32_t swatchColour(SiteSwatch swatch) const = 0;
 
-    virtual void setTabFace(int tab, FaceRgb face) = 0;        // BB(0..8)
-    virtual void setPaneVisible(int pane, bool visible) = 0;   // frmOpt(0..7)
-    virtual void setHelpVisible(bool visible) = 0;             // WBhelp
-    virtual void setPaletteVisible(bool visible) = 0;          // Frame1
+    virtual void setTabFace(int tab, FaceRgb face) = 0;         // BB(0..8)
+    virtual void setPaneVisible(int pane, bool visible) = 0;    // frmOpt(0..7)
+    virtual void setHelpVisible(bool visible) = 0;              // WBhelp
+    virtual void setPaletteVisible(bool visible) = 0;           // Frame1
     virtual void setSelectorFace(int button, FaceRgb face) = 0; // Command1(1..4)
     virtual void setButtonPaneHeading(const QString &text) = 0; // Label1(6)
 };

@@ -42,22 +42,27 @@ qsizetype longestName(const QString &parentFolder)
 QString siteFolderNameProblem(const QString &name, const QString &parentFolder)
 {
     if (name.contains(u'/') || name.contains(u'\\'))
-        return QStringLiteral("Название папки не может содержать знаки \"/\" и \"\\\": "
-                              "введите название без них!");
+        return QStringLiteral(
+            "Название папки не может содержать знаки \"/\" и \"\\\": "
+            "введите название без них!");
     if (hasControlCharacter(name))
-        return QStringLiteral("В названии папки есть невидимый управляющий символ "
-                              "(например, перевод строки или табуляция): введите название без него!");
+        return QStringLiteral(
+            "В названии папки есть невидимый управляющий символ "
+            "(например, перевод строки или табуляция): введите название без него!");
     if (hasFormatCharacter(name))
-        return QStringLiteral("В названии папки есть невидимый символ форматирования текста "
-                              "(например, знак направления письма): введите название без него!");
+        return QStringLiteral(
+            "В названии папки есть невидимый символ форматирования текста "
+            "(например, знак направления письма): введите название без него!");
     if (name == u"." || name == u"..")
-        return QStringLiteral("Названия \".\" и \"..\" обозначают уже существующие папки: "
-                              "введите другое название!");
+        return QStringLiteral(
+            "Названия \".\" и \"..\" обозначают уже существующие папки: "
+            "введите другое название!");
     const qsizetype bytes = QFile::encodeName(name).size();
     const qsizetype limit = longestName(parentFolder);
     if (bytes > limit)
-        return QStringLiteral("Название папки слишком длинное: в нём %1 байт, а файловая система "
-                              "допускает не больше %2. Введите название короче!")
+        return QStringLiteral(
+                   "Название папки слишком длинное: в нём %1 байт, а файловая система "
+                   "допускает не больше %2. Введите название короче!")
             .arg(bytes)
             .arg(limit);
     return {};

@@ -49,7 +49,8 @@ const QString kHiddenFolderPattern = QStringLiteral("\\.site-[0-9a-f]{8}");
 QString makeHiddenFolder(const QString &parent)
 {
     for (int attempt = 0; attempt < 16; ++attempt) {
-        const QString name = QStringLiteral(".site-%1").arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
+        const QString name =
+            QStringLiteral(".site-%1").arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
         const QString path = QDir(parent).filePath(name);
         if (!SiteFolderWriter::pathExists(path) && QDir().mkdir(path))
             return path;
@@ -140,8 +141,9 @@ std::optional<SiteFolderWriter::Failure> SiteFolderWriter::writeFiles(const QStr
                 if (!written.ok)
                     reason = written.error;
             } else {
-                reason = QStringLiteral("страница about.htm с подставленными настройками заняла бы больше %1 МБ: "
-                                        "настройки этой копии программы ссылаются друг на друга слишком много раз")
+                reason = QStringLiteral(
+                             "страница about.htm с подставленными настройками заняла бы больше %1 МБ: "
+                             "настройки этой копии программы ссылаются друг на друга слишком много раз")
                              .arg(kMaxExpandedPageLength * 2 / (1024 * 1024));
             }
         } else {

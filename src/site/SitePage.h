@@ -16,7 +16,10 @@ public:
     static constexpr int kDownloadAnchor = 1;
     static constexpr int kSecondEmailAnchor = 3;
 
-    explicit SitePage(HtmlDocument &document) : m_document(document) {}
+    explicit SitePage(HtmlDocument &document)
+        : m_document(document)
+    {
+    }
 
     HtmlDocument &document() const { return m_document; }
 

@@ -16,10 +16,10 @@ namespace SiteSizeLists {
 
 const QStringList &entries(SiteSizeList list)
 {
-    static const QStringList heading = numbers({6, 8, 10, 12, 14, 16, 18, 22, 28, 32, 36, 42, 48, 56, 64, 72, 88,
-                                                100, 120, 140, 160, 180, 200, 220, 240, 260});
-    static const QStringList glow = numbers({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 14, 16, 18, 22, 28, 32, 36, 42,
-                                             48, 56, 64});
+    static const QStringList heading = numbers({6,  8,  10, 12, 14,  16,  18,  22,  28,  32,  36,  42,  48,
+                                                56, 64, 72, 88, 100, 120, 140, 160, 180, 200, 220, 240, 260});
+    static const QStringList glow =
+        numbers({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 14, 16, 18, 22, 28, 32, 36, 42, 48, 56, 64});
     static const QStringList fontSizes = numbers({1, 2, 3, 4, 5, 6, 7});
     static const QStringList frame = numbers({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 14, 16, 18, 22, 28, 32, 36});
     switch (list) {

@@ -53,8 +53,9 @@ private slots:
         QTest::newRow("text and markup, no implied paragraph")
             << QString("Привет, <b>мир</b>!") << QString("Привет, <b>мир</b>!");
         QTest::newRow("whole document: its html, head and body tags dropped, content kept in order")
-            << QString("<!DOCTYPE html><html><head><title>Заголовок</title><style>p{color:red}</style></head>"
-                       "<body bgcolor=\"#000000\"><p>Текст</p></body></html>")
+            << QString(
+                   "<!DOCTYPE html><html><head><title>Заголовок</title><style>p{color:red}</style></head>"
+                   "<body bgcolor=\"#000000\"><p>Текст</p></body></html>")
             << QString("<title>Заголовок</title><style>p{color:red}</style><p>Текст</p>");
         QTest::newRow("a declared code page does not change the text")
             << QString("<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1251\"><p>Ёлка</p>")
@@ -96,12 +97,18 @@ private slots:
     {
         QTest::addColumn<QString>("id");
         QTest::addColumn<QString>("expectedText");
-        QTest::newRow("exact") << "AllPostSpon" << "first";
-        QTest::newRow("lower case") << "allpostspon" << "first";
-        QTest::newRow("upper case") << "ALLPOSTSPON" << "first";
-        QTest::newRow("longer id is another id") << "AllPostSpon0" << "around";
-        QTest::newRow("prefix is no match") << "AllPost" << "";
-        QTest::newRow("empty") << "" << "";
+        QTest::newRow("exact") << "AllPostSpon"
+                               << "first";
+        QTest::newRow("lower case") << "allpostspon"
+                                    << "first";
+        QTest::newRow("upper case") << "ALLPOSTSPON"
+                                    << "first";
+        QTest::newRow("longer id is another id") << "AllPostSpon0"
+                                                 << "around";
+        QTest::newRow("prefix is no match") << "AllPost"
+                                            << "";
+        QTest::newRow("empty") << ""
+                               << "";
     }
 
     void elementById_ignoresLetterCaseAndTakesTheFirst()
@@ -109,15 +116,17 @@ private slots:
         QFETCH(QString, id);
         QFETCH(QString, expectedText);
         HtmlDocument doc;
-        doc.setBodyInnerHtml("<span id=\"AllPostSpon0\">around</span><a id=\"AllPostSpon\">first</a>"
-                             "<a id=\"allPOSTspon\">second</a><p>no id</p>");
+        doc.setBodyInnerHtml(
+            "<span id=\"AllPostSpon0\">around</span><a id=\"AllPostSpon\">first</a>"
+            "<a id=\"allPOSTspon\">second</a><p>no id</p>");
         QCOMPARE(doc.elementById(id).innerText(), expectedText);
     }
 
     void elementsWithExactId_areInDocumentOrderAndCaseSensitive()
     {
         HtmlDocument doc;
-        doc.setBodyInnerHtml("<input id=\"earn\" value=\"1\"><input id=\"Earn\" value=\"x\"><input id=\"earn\" value=\"2\">");
+        doc.setBodyInnerHtml(
+            "<input id=\"earn\" value=\"1\"><input id=\"Earn\" value=\"x\"><input id=\"earn\" value=\"2\">");
         const QList<HtmlElement> found = doc.elementsWithExactId("earn");
         QCOMPARE(found.size(), 2);
         QCOMPARE(found.at(0).value(), QString("1"));
@@ -141,11 +150,16 @@ private slots:
     {
         QTest::addColumn<QString>("list");
         QTest::addColumn<QString>("value");
-        QTest::newRow("values") << "<option value=\"1\">one</option><option value=\"2\">two</option>" << "1";
-        QTest::newRow("texts") << "<option> первый  вариант </option><option>второй</option>" << "первый вариант";
-        QTest::newRow("in a group") << "<optgroup label=\"g\"><option>a</option><option>b</option></optgroup>" << "a";
-        QTest::newRow("chosen later") << "<option>a</option><option selected>b</option>" << "b";
-        QTest::newRow("no options") << "" << "";
+        QTest::newRow("values") << "<option value=\"1\">one</option><option value=\"2\">two</option>"
+                                << "1";
+        QTest::newRow("texts") << "<option> первый  вариант </option><option>второй</option>"
+                               << "первый вариант";
+        QTest::newRow("in a group") << "<optgroup label=\"g\"><option>a</option><option>b</option></optgroup>"
+                                    << "a";
+        QTest::newRow("chosen later") << "<option>a</option><option selected>b</option>"
+                                      << "b";
+        QTest::newRow("no options") << ""
+                                    << "";
     }
 
     void list_withoutChosenOption_readsAsItsFirst()
@@ -160,8 +174,9 @@ private slots:
     void values_readAndWriteTheFieldsContent()
     {
         HtmlDocument doc;
-        doc.setBodyInnerHtml("<input id=\"a\" value=\"start\"><input id=\"b\"><textarea id=\"c\">old</textarea>"
-                             "<select id=\"d\"><option value=\"1\">one</option><option selected>два</option></select>");
+        doc.setBodyInnerHtml(
+            "<input id=\"a\" value=\"start\"><input id=\"b\"><textarea id=\"c\">old</textarea>"
+            "<select id=\"d\"><option value=\"1\">one</option><option selected>два</option></select>");
         QCOMPARE(doc.elementById("a").value(), QString("start"));
         QCOMPARE(doc.elementById("b").value(), QString());
         QCOMPARE(doc.elementById("c").value(), QString("old"));
@@ -228,7 +243,8 @@ private slots:
     {
         HtmlDocument doc;
         const quint64 generation = doc.generation();
-        doc.setDocument("<html><head><title>Сайт</title></head><body bgcolor=\"#102030\"><h1 id=\"h\">Я</h1></body></html>");
+        doc.setDocument(
+            "<html><head><title>Сайт</title></head><body bgcolor=\"#102030\"><h1 id=\"h\">Я</h1></body></html>");
         QVERIFY(doc.generation() != generation);
         QCOMPARE(doc.head().innerHtml(), QString("<title>Сайт</title>"));
         QCOMPARE(doc.body().attribute("bgcolor"), QString("#102030"));
@@ -286,9 +302,8 @@ private slots:
         QTest::newRow("attribute set, name in lower case")
             << Edit([](HtmlDocument &d) { d.elementById("p").setAttribute("bgColor", "#FF0000"); })
             << Changes{change(Kind::Attribute, 4, "bgcolor", "#FF0000")};
-        QTest::newRow("attribute removed")
-            << Edit([](HtmlDocument &d) { d.elementById("p").removeAttribute("CLASS"); })
-            << Changes{change(Kind::AttributeRemoved, 4, "class", {})};
+        QTest::newRow("attribute removed") << Edit([](HtmlDocument &d) { d.elementById("p").removeAttribute("CLASS"); })
+                                           << Changes{change(Kind::AttributeRemoved, 4, "class", {})};
         QTest::newRow("missing attribute removed: nothing to tell")
             << Edit([](HtmlDocument &d) { d.elementById("p").removeAttribute("title"); }) << Changes{};
         QTest::newRow("same attribute value again: nothing to tell")
@@ -298,15 +313,13 @@ private slots:
             << Changes{change(Kind::Text, 4, {}, "<i>x</i>", 1)};
         QTest::newRow("same plain text again: nothing to tell")
             << Edit([](HtmlDocument &d) { d.elementById("t").setInnerText("x"); }) << Changes{};
-        QTest::newRow("title text")
-            << Edit([](HtmlDocument &d) { d.elementAt(2).setInnerText("Новый"); })
-            << Changes{change(Kind::Text, 2, {}, "Новый")};
+        QTest::newRow("title text") << Edit([](HtmlDocument &d) { d.elementAt(2).setInnerText("Новый"); })
+                                    << Changes{change(Kind::Text, 2, {}, "Новый")};
         QTest::newRow("field value is its value attribute")
             << Edit([](HtmlDocument &d) { d.elementById("f").setValue("w"); })
             << Changes{change(Kind::Attribute, 6, "value", "w")};
-        QTest::newRow("text area value is its text")
-            << Edit([](HtmlDocument &d) { d.elementById("t").setValue("y"); })
-            << Changes{change(Kind::Text, 7, {}, "y")};
+        QTest::newRow("text area value is its text") << Edit([](HtmlDocument &d) { d.elementById("t").setValue("y"); })
+                                                     << Changes{change(Kind::Text, 7, {}, "y")};
         QTest::newRow("list value moves the selected mark")
             << Edit([](HtmlDocument &d) { d.elementById("s").setValue("2"); })
             << Changes{change(Kind::AttributeRemoved, 9, "selected", {}),
@@ -314,9 +327,8 @@ private slots:
         QTest::newRow("markup into an element")
             << Edit([](HtmlDocument &d) { d.elementById("p").setInnerHtml("<b>c</b>"); })
             << Changes{change(Kind::Structure, 4, {}, {})};
-        QTest::newRow("markup into the body")
-            << Edit([](HtmlDocument &d) { d.setBodyInnerHtml("<p>c</p>"); })
-            << Changes{change(Kind::Structure, 3, {}, {})};
+        QTest::newRow("markup into the body") << Edit([](HtmlDocument &d) { d.setBodyInnerHtml("<p>c</p>"); })
+                                              << Changes{change(Kind::Structure, 3, {}, {})};
         QTest::newRow("whole document") << Edit([](HtmlDocument &d) { d.setDocument("<p>c</p>"); })
                                         << Changes{change(Kind::Structure, -1, {}, {})};
         QTest::newRow("emptied") << Edit([](HtmlDocument &d) { d.clear(); })

@@ -36,8 +36,8 @@ private slots:
         edits.pageServed(int(doc.all().size()));
         doc.elementById("c").setAttribute("title", "in place");
         doc.elementById("a").removeAttribute("id");
-        QCOMPARE(edits.takeQueued(), (QList<Edit>{{6, Kind::Attribute, "title", "in place"},
-                                                 {3, Kind::AttributeRemoved, "id", {}}}));
+        QCOMPARE(edits.takeQueued(),
+                 (QList<Edit>{{6, Kind::Attribute, "title", "in place"}, {3, Kind::AttributeRemoved, "id", {}}}));
         QVERIFY(!edits.hasQueued());
         QVERIFY(edits.isFollowing());
     }
@@ -49,8 +49,8 @@ private slots:
         doc.elementById("c").setInnerText("still c"); // now at position 4, still reference 6
         doc.elementAt(4).setAttribute("class", "k");
         QCOMPARE(edits.takeQueued(), (QList<Edit>{{3, Kind::Text, {}, "plain"},
-                                                 {6, Kind::Text, {}, "still c"},
-                                                 {6, Kind::Attribute, "class", "k"}}));
+                                                  {6, Kind::Text, {}, "still c"},
+                                                  {6, Kind::Attribute, "class", "k"}}));
     }
 
     // The element whose content went keeps its own reference: its next edits reach it,
@@ -64,9 +64,9 @@ private slots:
         a.setInnerText("again");
         doc.elementById("c").setAttribute("lang", "ru");
         QCOMPARE(edits.takeQueued(), (QList<Edit>{{3, Kind::Text, {}, "plain"},
-                                                 {3, Kind::Attribute, "class", "k"},
-                                                 {3, Kind::Text, {}, "again"},
-                                                 {6, Kind::Attribute, "lang", "ru"}}));
+                                                  {3, Kind::Attribute, "class", "k"},
+                                                  {3, Kind::Text, {}, "again"},
+                                                  {6, Kind::Attribute, "lang", "ru"}}));
     }
 
     void markup_putsThePageOutOfDateUntilServedAgain()

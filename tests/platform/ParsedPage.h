@@ -8,9 +8,9 @@
 // One element of a ParsedPage, in document order.
 struct PageElement {
     HtmlElement element;
-    QString name;         // tag name, lower case
-    QString text;         // all text inside the element
-    int subtreeSize = 1;  // the element and every element inside it
+    QString name;        // tag name, lower case
+    QString text;        // all text inside the element
+    int subtreeSize = 1; // the element and every element inside it
     QString attribute(const QString &attributeName) const { return element.attribute(attributeName); }
     QString id() const { return element.id(); }
     bool hasChildElements() const { return subtreeSize > 1; }
@@ -31,8 +31,8 @@ public:
     QString serialised() const { return m_document.toHtml(); }
 
     QList<const PageElement *> named(const QString &tag) const;
-    QList<const PageElement *> withId(const QString &id) const;  // exact, case-sensitive
-    QList<const PageElement *> links() const;                    // anchors that have an href
+    QList<const PageElement *> withId(const QString &id) const; // exact, case-sensitive
+    QList<const PageElement *> links() const;                   // anchors that have an href
     bool isInside(const PageElement &element, const PageElement &ancestor) const;
 
 private:

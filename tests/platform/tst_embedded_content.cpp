@@ -79,8 +79,8 @@ private slots:
 void EmbeddedContentTest::everyCatalogueNameResolves_data()
 {
     QTest::addColumn<QString>("name");
-    for (const auto &name : kPages + QStringList{kLetter, QStringLiteral("LARITON-EKOOVER.GIF"),
-                                                 QStringLiteral("SCRIN200.GIF")})
+    for (const auto &name :
+         kPages + QStringList{kLetter, QStringLiteral("LARITON-EKOOVER.GIF"), QStringLiteral("SCRIN200.GIF")})
         QTest::newRow(qPrintable(name)) << name;
 }
 
@@ -130,8 +130,7 @@ void EmbeddedContentTest::committedTextsMatchTheirSources()
     QTemporaryDir out;
     QVERIFY(out.isValid());
     QProcess make;
-    make.start(QStringLiteral("bash"),
-               {QStringLiteral(LARITON_SOURCE_DIR "/scripts/make-texts.sh"), out.path()});
+    make.start(QStringLiteral("bash"), {QStringLiteral(LARITON_SOURCE_DIR "/scripts/make-texts.sh"), out.path()});
     QVERIFY(make.waitForFinished(60000));
     QVERIFY2(make.exitStatus() == QProcess::NormalExit && make.exitCode() == 0,
              make.readAllStandardError().constData());
@@ -155,27 +154,23 @@ void EmbeddedContentTest::pagesKeepTheirPlaceholdersAndIds_data()
     const QStringList none;
     QTest::newRow("main_infa") << "main_infa.htm" << none << none;
     QTest::newRow("webmoney") << "webmoney.htm" << none << none;
-    QTest::newRow("earn") << "earn.htm"
-                          << QStringList{"%WMMAIL%", "%RUSPAIDMAILS%", "%HOTRUSCLICK%", "%PEEPLA%",
-                                         "%MAILMONEY%", "%BXOD%", "%UNIQPAID%"}
+    QTest::newRow("earn") << "earn.htm" << QStringList{"%WMMAIL%",    "%RUSPAIDMAILS%", "%HOTRUSCLICK%", "%PEEPLA%",
+                                                       "%MAILMONEY%", "%BXOD%",         "%UNIQPAID%"}
                           << QStringList{"AllPostSpon", "AllSpon", "AllPostSpon0"};
     QTest::newRow("next") << "next.htm" << none << none;
     QTest::newRow("bonux") << "bonux.htm" << QStringList{"%EARNP%"} << none;
     QTest::newRow("your-site") << "your-site.htm" << none << none;
-    QTest::newRow("SAP") << "SAP.htm" << QStringList{"%WMMAIL%", "%RUSPAIDMAILS%", "%NEOSAP%", "%RUSIP%"}
-                         << none;
+    QTest::newRow("SAP") << "SAP.htm" << QStringList{"%WMMAIL%", "%RUSPAIDMAILS%", "%NEOSAP%", "%RUSIP%"} << none;
     QTest::newRow("FAQ") << "FAQ.htm" << QStringList{"%EMAIL%"} << none;
-    QTest::newRow("goods") << "goods.htm" << QStringList{"%SCENTS%", "%PARTNERKA%", "%SURVEYSGUIDE%"}
-                           << none;
+    QTest::newRow("goods") << "goods.htm" << QStringList{"%SCENTS%", "%PARTNERKA%", "%SURVEYSGUIDE%"} << none;
     QStringList wizardIds = {"myproject"};
     for (const auto &key : settingKeys())
         wizardIds << key;
     QTest::newRow("pm") << "pm.htm" << none << wizardIds;
-    QTest::newRow("MYFILE") << "MYFILE.HTM"
-                            << QStringList{"%EARN%", "%EARND%", "%LINK1%", "%LINK2%", "%LINK3%", "%LINK4%",
-                                           "%TEXT1%", "%TEXT2%", "%TEXT3%", "%TEXT4%"}
+    QTest::newRow("MYFILE") << "MYFILE.HTM" << QStringList{"%EARN%",  "%EARND%", "%LINK1%", "%LINK2%", "%LINK3%",
+                                                           "%LINK4%", "%TEXT1%", "%TEXT2%", "%TEXT3%", "%TEXT4%"}
                             << QStringList{"TABLE1", "Nazva", "YourText1", "YourText2", "tRec1", "tRec2",
-                                           "tRec3", "tRec4", "fRec1", "fRec2", "fRec3", "fRec4"};
+                                           "tRec3",  "tRec4", "fRec1",     "fRec2",     "fRec3", "fRec4"};
     QTest::newRow("SHELP") << "SHELP.HTM" << none << none;
     QTest::newRow("ABOUT") << "ABOUT.HTM" << QStringList{"%EARN%"} << none;
 }
@@ -246,12 +241,12 @@ void EmbeddedContentTest::wizardPageHasTheFieldsInOrder()
     const ParsedPage page(text(QStringLiteral("pm.htm")));
 
     const QList<QPair<QString, int>> expected = {
-        {"earn", 85},   {"earnd", 85},    {"earnp", 85},        {"soft", 85},   {"email", 85},
-        {"wmmail", 85}, {"ruspaidmails", 85}, {"hotrusclick", 85}, {"mailmoney", 85}, {"peepla", 85},
-        {"bxod", 85},   {"uniqpaid", 85}, {"rusip", 85},        {"neosap", 85},
-        {"text1", 43},  {"link1", 43},    {"text2", 43},        {"link2", 43},  {"text3", 43},
-        {"link3", 43},  {"text4", 43},    {"link4", 43},
-        {"partnerka", 85}, {"surveysguide", 85}, {"scents", 85}, {"nizrec", 91},
+        {"earn", 85},   {"earnd", 85},        {"earnp", 85},       {"soft", 85},         {"email", 85},
+        {"wmmail", 85}, {"ruspaidmails", 85}, {"hotrusclick", 85}, {"mailmoney", 85},    {"peepla", 85},
+        {"bxod", 85},   {"uniqpaid", 85},     {"rusip", 85},       {"neosap", 85},       {"text1", 43},
+        {"link1", 43},  {"text2", 43},        {"link2", 43},       {"text3", 43},        {"link3", 43},
+        {"text4", 43},  {"link4", 43},        {"partnerka", 85},   {"surveysguide", 85}, {"scents", 85},
+        {"nizrec", 91},
     };
     QList<QPair<QString, int>> fields;
     for (const auto *input : page.named(QStringLiteral("input"))) {
@@ -267,18 +262,17 @@ void EmbeddedContentTest::wizardPageHasTheFieldsInOrder()
     const PageElement &button = *buttons.first();
     QCOMPARE(button.name, QStringLiteral("button"));
     QCOMPARE(button.text, QStringLiteral("ПЕРЕПРОГРАММИРОВАТЬ!"));
-    QVERIFY(!button.hasChildElements());  // a click on the caption lands on the button itself
+    QVERIFY(!button.hasChildElements()); // a click on the caption lands on the button itself
     const auto position = [&page](const PageElement *e) { return e - page.elements().constData(); };
     QVERIFY(position(&button) > position(page.named(QStringLiteral("input")).last()));
 
     // The heading and the three steps, in order, and the labels the participant is guided by.
     const QString all = page.elements().first().text;
     qsizetype at = 0;
-    for (const auto &part : {"Мастер перепрограммирования", "ШАГ-1.", "ШАГ-2.", "I. Главные ссылки", "Спонсор:",
-                             "Ссылка:", "№кнопки", "Текст в кнопке", "Ссылка в кнопке", "Кнопка1", "Кнопка4",
-                             "Ссылки с больших баннеров.",
-                             "рекламный_текст1(рекламная_ссылка1)рекламный_текст2(рекламная_ссылка2)",
-                             "ШАГ-3."}) {
+    for (const auto &part :
+         {"Мастер перепрограммирования", "ШАГ-1.", "ШАГ-2.", "I. Главные ссылки", "Спонсор:", "Ссылка:", "№кнопки",
+          "Текст в кнопке", "Ссылка в кнопке", "Кнопка1", "Кнопка4", "Ссылки с больших баннеров.",
+          "рекламный_текст1(рекламная_ссылка1)рекламный_текст2(рекламная_ссылка2)", "ШАГ-3."}) {
         const qsizetype next = all.indexOf(QString::fromUtf8(part), at);
         QVERIFY2(next >= 0, part);
         at = next;
@@ -303,9 +297,9 @@ void EmbeddedContentTest::sponsorPageHasTheLinksTheClicksNeed()
     for (const auto &href : hrefs(page.links()))
         if (href.startsWith(QLatin1String("http://")))
             sponsorLinks << href;
-    QCOMPARE(sponsorLinks, (QStringList{"http://%WMMAIL%", "http://%RUSPAIDMAILS%", "http://%HOTRUSCLICK%",
-                                        "http://%PEEPLA%", "http://%MAILMONEY%", "http://%BXOD%",
-                                        "http://%UNIQPAID%"}));
+    QCOMPARE(sponsorLinks,
+             (QStringList{"http://%WMMAIL%", "http://%RUSPAIDMAILS%", "http://%HOTRUSCLICK%", "http://%PEEPLA%",
+                          "http://%MAILMONEY%", "http://%BXOD%", "http://%UNIQPAID%"}));
 
     // The routed links hold their text only: a click must land on the element that has the id.
     const auto allPost = page.withId(QStringLiteral("AllPostSpon"));
@@ -374,9 +368,9 @@ void EmbeddedContentTest::siteTemplateKeepsWhatTheConstructorAddresses()
     QCOMPARE(links.size(), 9);
     const QString address = links[3]->text;
     QVERIFY(address.contains(QLatin1Char('@')));
-    QCOMPARE(hrefs(links), (QStringList{"mailto:" + address, "http://%EARND%", "about.htm", "mailto:" + address,
-                                        "http://%LINK1%", "http://%LINK2%", "http://%LINK3%", "http://%LINK4%",
-                                        "http://%EARN%"}));
+    QCOMPARE(hrefs(links),
+             (QStringList{"mailto:" + address, "http://%EARND%", "about.htm", "mailto:" + address, "http://%LINK1%",
+                          "http://%LINK2%", "http://%LINK3%", "http://%LINK4%", "http://%EARN%"}));
     QCOMPARE(links[0]->text, address + QLatin1Char(' '));
     QCOMPARE(links[1]->text, QStringLiteral("СКАЧАТЬ БЕСПЛАТНО! "));
     QCOMPARE(links[2]->text, QStringLiteral("Узнать Подробности"));
@@ -461,7 +455,7 @@ void EmbeddedContentTest::picturesHaveTheirExactSizes()
     QImageReader reader(path);
     QCOMPARE(reader.format(), format);
     QCOMPARE(reader.size(), size);
-    QVERIFY(reader.imageCount() <= 1);  // one frame: a picture, not an animation
+    QVERIFY(reader.imageCount() <= 1); // one frame: a picture, not an animation
     const QImage image = reader.read();
     QVERIFY2(!image.isNull(), qPrintable(reader.errorString()));
     QCOMPARE(image.size(), size);

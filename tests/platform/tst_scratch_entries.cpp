@@ -50,18 +50,30 @@ private slots:
 
         const int folder = int(Kind::Folder);
         const int file = int(Kind::File);
-        QTest::newRow("site folder nobody holds") << ".site-0123abcd" << "folder" << false << kSitePattern << folder << true;
-        QTest::newRow("site folder being written") << ".site-0123abcd" << "folder" << true << kSitePattern << folder << false;
-        QTest::newRow("a file of a site folder's name") << ".site-0123abcd" << "file" << false << kSitePattern << folder << false;
-        QTest::newRow("a link of a site folder's name") << ".site-0123abcd" << "link" << false << kSitePattern << folder << false;
-        QTest::newRow("not hexadecimal") << ".site-0123abcg" << "folder" << false << kSitePattern << folder << false;
-        QTest::newRow("nine digits") << ".site-0123abcd0" << "folder" << false << kSitePattern << folder << false;
-        QTest::newRow("not hidden") << "site-0123abcd" << "folder" << false << kSitePattern << folder << false;
-        QTest::newRow("copy nobody holds") << ".lariton.AbCdEf" << "file" << false << kCopyPattern << file << true;
-        QTest::newRow("copy being written") << ".lariton.AbCdEf" << "file" << true << kCopyPattern << file << false;
-        QTest::newRow("copy to another name") << ".larito.AbCdEf" << "file" << false << kCopyPattern << file << false;
-        QTest::newRow("a folder of a copy's name") << ".lariton.AbCdEf" << "folder" << false << kCopyPattern << file << false;
-        QTest::newRow("a link of a copy's name") << ".lariton.AbCdEf" << "link" << false << kCopyPattern << file << false;
+        QTest::newRow("site folder nobody holds") << ".site-0123abcd"
+                                                  << "folder" << false << kSitePattern << folder << true;
+        QTest::newRow("site folder being written") << ".site-0123abcd"
+                                                   << "folder" << true << kSitePattern << folder << false;
+        QTest::newRow("a file of a site folder's name") << ".site-0123abcd"
+                                                        << "file" << false << kSitePattern << folder << false;
+        QTest::newRow("a link of a site folder's name") << ".site-0123abcd"
+                                                        << "link" << false << kSitePattern << folder << false;
+        QTest::newRow("not hexadecimal") << ".site-0123abcg"
+                                         << "folder" << false << kSitePattern << folder << false;
+        QTest::newRow("nine digits") << ".site-0123abcd0"
+                                     << "folder" << false << kSitePattern << folder << false;
+        QTest::newRow("not hidden") << "site-0123abcd"
+                                    << "folder" << false << kSitePattern << folder << false;
+        QTest::newRow("copy nobody holds") << ".lariton.AbCdEf"
+                                           << "file" << false << kCopyPattern << file << true;
+        QTest::newRow("copy being written") << ".lariton.AbCdEf"
+                                            << "file" << true << kCopyPattern << file << false;
+        QTest::newRow("copy to another name") << ".larito.AbCdEf"
+                                              << "file" << false << kCopyPattern << file << false;
+        QTest::newRow("a folder of a copy's name") << ".lariton.AbCdEf"
+                                                   << "folder" << false << kCopyPattern << file << false;
+        QTest::newRow("a link of a copy's name") << ".lariton.AbCdEf"
+                                                 << "link" << false << kCopyPattern << file << false;
     }
 
     void onlyFreeEntriesOfTheKindAndNameGo()
@@ -106,9 +118,8 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral(".site-89abcdef"));
         {
-            const ScratchEntries::Created entry = ScratchEntries::createHeld(dir.path(), Kind::Folder, [&] {
-                return makeFolder(path) ? path : QString();
-            });
+            const ScratchEntries::Created entry = ScratchEntries::createHeld(
+                dir.path(), Kind::Folder, [&] { return makeFolder(path) ? path : QString(); });
             QVERIFY(entry.hold.held());
             ScratchEntries::removeLeftovers(dir.path(), kSitePattern, Kind::Folder);
             QVERIFY(QFileInfo(path).isDir());

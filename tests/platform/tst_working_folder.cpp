@@ -34,12 +34,16 @@ private slots:
 
         const QString docs = QStringLiteral("/home/anna/Documents");
         const QString own = QStringLiteral("/home/anna/Documents/Ларитон");
-        QTest::newRow("own writable folder") << "/home/anna/prog/lariton" << true << docs << "/home/anna/prog" << true << true;
+        QTest::newRow("own writable folder")
+            << "/home/anna/prog/lariton" << true << docs << "/home/anna/prog" << true << true;
         QTest::newRow("own folder takes no files") << "/opt/lariton/lariton" << false << docs << own << false << true;
-        QTest::newRow("installed, folder writable as for root") << "/usr/bin/lariton" << true << docs << own << false << false;
+        QTest::newRow("installed, folder writable as for root")
+            << "/usr/bin/lariton" << true << docs << own << false << false;
         QTest::newRow("installed, not cleaned") << "/usr/bin/../bin/lariton" << true << docs << own << false << false;
-        QTest::newRow("installed, no documents folder") << "/usr/bin/lariton" << false << "" << "" << false << false;
-        QTest::newRow("read-only, no documents folder") << "/opt/lariton/lariton" << false << "" << "" << false << true;
+        QTest::newRow("installed, no documents folder") << "/usr/bin/lariton" << false << ""
+                                                        << "" << false << false;
+        QTest::newRow("read-only, no documents folder") << "/opt/lariton/lariton" << false << ""
+                                                        << "" << false << true;
         QTest::newRow("a copy of another name beside the installed one")
             << "/usr/bin/lariton-old" << true << docs << "/usr/bin" << true << true;
     }
@@ -53,11 +57,11 @@ private slots:
         QFETCH(bool, besideProgram);
         QFETCH(bool, probed);
         QStringList asked;
-        const WorkingFolderChoice choice = chooseWorkingFolder(
-            executable, QStringLiteral("/usr/bin/lariton"), documents, [&](const QString &probedFolder) {
-                asked << probedFolder;
-                return mayCreateFiles;
-            });
+        const WorkingFolderChoice choice = chooseWorkingFolder(executable, QStringLiteral("/usr/bin/lariton"),
+                                                               documents, [&](const QString &probedFolder) {
+                                                                   asked << probedFolder;
+                                                                   return mayCreateFiles;
+                                                               });
         QCOMPARE(choice.folder.path(), folder);
         QCOMPARE(choice.besideProgram, besideProgram);
         // The installed program's own folder is never even tried: no file appears there.
@@ -119,19 +123,23 @@ private slots:
 
     void aFolderThatCannotBeMadeIsNamedWithTheReason_data()
     {
-        QTest::addColumn<QString>("blocker");    // a file put at this place under the test folder
-        QTest::addColumn<QString>("folder");     // the working folder, under the test folder
-        QTest::addColumn<QString>("message");    // <dir> stands for the test folder
+        QTest::addColumn<QString>("blocker"); // a file put at this place under the test folder
+        QTest::addColumn<QString>("folder");  // the working folder, under the test folder
+        QTest::addColumn<QString>("message"); // <dir> stands for the test folder
         QTest::newRow("a file in its place")
-            << "Ларитон" << "Ларитон"
+            << "Ларитон"
+            << "Ларитон"
             << "Не удалось создать рабочую папку программы «<dir>/Ларитон»: на её месте находится файл.";
         QTest::newRow("a file above it")
-            << "Documents" << "Documents/Ларитон"
+            << "Documents"
+            << "Documents/Ларитон"
             << "Не удалось создать рабочую папку программы «<dir>/Documents/Ларитон»: <dir>/Documents — это файл, "
                "а не папка.";
         QTest::newRow("no documents folder")
-            << "" << "" << "Не найдена папка документов пользователя, поэтому рабочую папку программы «Ларитон» "
-                           "создать негде.";
+            << ""
+            << ""
+            << "Не найдена папка документов пользователя, поэтому рабочую папку программы «Ларитон» "
+               "создать негде.";
     }
 
     void aFolderThatCannotBeMadeIsNamedWithTheReason()

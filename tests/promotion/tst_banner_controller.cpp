@@ -86,9 +86,9 @@ void BannerControllerTest::pictureClick_data()
 {
     QTest::addColumn<int>("index");
     QTest::addColumn<QStringList>("opened");
-    QTest::newRow("0: the fixed E-Gold link") << 0 << QStringList{QStringLiteral("http://ru.wikipedia.org/wiki/E-gold")};
-    QTest::newRow("1: surveysguide")
-        << 1 << QStringList{QStringLiteral("http://surveysguide.ru/?ref=lariton")};
+    QTest::newRow("0: the fixed E-Gold link")
+        << 0 << QStringList{QStringLiteral("http://ru.wikipedia.org/wiki/E-gold")};
+    QTest::newRow("1: surveysguide") << 1 << QStringList{QStringLiteral("http://surveysguide.ru/?ref=lariton")};
     QTest::newRow("2: partnerka") << 2 << QStringList{QStringLiteral("http://partnerki-katalog.ru")};
     QTest::newRow("no such picture") << 3 << QStringList{};
 }
@@ -114,8 +114,8 @@ void BannerControllerTest::pictureLinkIsReadAtClickTime()
     banner.pictureClicked(2);
     banner.pictureClicked(1);
     banner.pictureClicked(1);
-    QCOMPARE(m_opener.opened, (QStringList{QStringLiteral("http://new.example"),
-                                           QStringLiteral("http://"), QStringLiteral("http://")}));
+    QCOMPARE(m_opener.opened,
+             (QStringList{QStringLiteral("http://new.example"), QStringLiteral("http://"), QStringLiteral("http://")}));
     QCOMPARE(pictureLink(0, m_settings), QStringLiteral("http://ru.wikipedia.org/wiki/E-gold"));
 }
 
@@ -207,7 +207,7 @@ void BannerControllerTest::timersRunFromCreation()
 void BannerControllerTest::lineTimerSleepsThroughGapsAndHolds()
 {
     BannerController banner(m_view, m_ads, m_settings, m_opener);
-    RunningLine alone(m_ads); // ticked one by one beside it
+    RunningLine alone(m_ads);          // ticked one by one beside it
     QStringList aloneTexts{QString()}; // the box starts empty
     int events = 0;
     int ticks = 0;

@@ -14,11 +14,9 @@ namespace {
 
 LetterFields sampleFields()
 {
-    return {QStringLiteral("Привет!"), QStringLiteral("http://dl.example/p.zip"),
-            QStringLiteral("Иван"), QStringLiteral("http://site.example"),
-            QStringLiteral("ivan@mail.example")};
+    return {QStringLiteral("Привет!"), QStringLiteral("http://dl.example/p.zip"), QStringLiteral("Иван"),
+            QStringLiteral("http://site.example"), QStringLiteral("ivan@mail.example")};
 }
-
 
 LetterGenerator::TemplateSource fixtureSource()
 {
@@ -62,11 +60,10 @@ void LetterGeneratorTest::writesOpensAndConfirmsInOrder()
     QVERIFY(generator.generate(sampleFields(), m_hide));
 
     QCOMPARE(readFile(path), Cp1251::encode(fillLetter(letterFixture(), sampleFields())) + "\r\n");
-    QCOMPARE(m_log.events,
-             (QStringList{QStringLiteral("<hide>"), QStringLiteral("open ") + path,
-                          QStringLiteral("Письмо успешно сгенерировано. Теперь Вы его можете вставлять в "
-                                         "Email сообщения кандидатам в участники проекта"),
-                          QStringLiteral("<beep>")}));
+    QCOMPARE(m_log.events, (QStringList{QStringLiteral("<hide>"), QStringLiteral("open ") + path,
+                                        QStringLiteral("Письмо успешно сгенерировано. Теперь Вы его можете вставлять в "
+                                                       "Email сообщения кандидатам в участники проекта"),
+                                        QStringLiteral("<beep>")}));
 }
 
 void LetterGeneratorTest::secondGenerationReplacesTheFirst()
@@ -83,8 +80,7 @@ void LetterGeneratorTest::secondGenerationReplacesTheFirst()
 
     // Each generation starts from the unchanged template.
     QCOMPARE(templateReads, 2);
-    QCOMPARE(readFile(generator.letterPath()),
-             Cp1251::encode(fillLetter(letterFixture(), sampleFields())) + "\r\n");
+    QCOMPARE(readFile(generator.letterPath()), Cp1251::encode(fillLetter(letterFixture(), sampleFields())) + "\r\n");
     QCOMPARE(m_log.events.count(QStringLiteral("<beep>")), 2);
 }
 
@@ -95,10 +91,11 @@ void LetterGeneratorTest::unwritableFileStopsBeforeHiding_data()
     QTest::addColumn<QString>("start"); // how the message begins; <letter> and <folder> stand for the paths
     // Tests run as root, for whom a read-only folder is no obstacle; a folder that is
     // really a file, or a folder where the letter should go, stops anyone.
-    QTest::newRow("working folder is a file") << QStringLiteral("file") << QStringLiteral("file")
-                                              << QStringLiteral("Не удалось создать рабочую папку программы «<folder>»: ");
-    QTest::newRow("a folder named email.txt") << QStringLiteral("dir") << QString()
-                                              << QStringLiteral("Не удалось записать письмо в файл «<letter>»: ");
+    QTest::newRow("working folder is a file")
+        << QStringLiteral("file") << QStringLiteral("file")
+        << QStringLiteral("Не удалось создать рабочую папку программы «<folder>»: ");
+    QTest::newRow("a folder named email.txt")
+        << QStringLiteral("dir") << QString() << QStringLiteral("Не удалось записать письмо в файл «<letter>»: ");
 }
 
 void LetterGeneratorTest::unwritableFileStopsBeforeHiding()
@@ -157,8 +154,7 @@ void LetterGeneratorTest::unencodableCharactersAreReported()
     // The confirmation and beep as always, then what was replaced.
     QCOMPARE(m_log.events.size(), 5);
     QCOMPARE(m_log.events.at(3), QStringLiteral("<beep>"));
-    QVERIFY2(m_log.events.at(4).contains(QStringLiteral("«☺», «漢», «😀»")),
-             qPrintable(m_log.events.at(4)));
+    QVERIFY2(m_log.events.at(4).contains(QStringLiteral("«☺», «漢», «😀»")), qPrintable(m_log.events.at(4)));
     QVERIFY(m_log.events.at(4).contains(QStringLiteral("Windows-1251")));
 }
 

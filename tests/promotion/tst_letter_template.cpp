@@ -9,9 +9,8 @@ namespace {
 
 LetterFields sampleFields()
 {
-    return {QStringLiteral("Привет!"), QStringLiteral("http://dl.example/p.zip"),
-            QStringLiteral("Иван"), QStringLiteral("http://site.example"),
-            QStringLiteral("ivan@mail.example")};
+    return {QStringLiteral("Привет!"), QStringLiteral("http://dl.example/p.zip"), QStringLiteral("Иван"),
+            QStringLiteral("http://site.example"), QStringLiteral("ivan@mail.example")};
 }
 
 } // namespace
@@ -33,17 +32,15 @@ void LetterTemplateTest::initialFieldsFromSettings_data()
     QTest::addColumn<QString>("email");
     QTest::addColumn<LetterFields>("expected");
     QTest::newRow("settings with values")
-        << QStringLiteral("dl.example/p.zip") << QStringLiteral("site.example")
-        << QStringLiteral("me@mail.example")
-        << LetterFields{QStringLiteral("Уважаемый пользователь Интернета!"),
-                        QStringLiteral("http://dl.example/p.zip"),
-                        QStringLiteral("Участник проекта Ларитон."),
-                        QStringLiteral("http://site.example"), QStringLiteral("me@mail.example")};
-    QTest::newRow("empty settings")
-        << QString() << QString() << QString()
-        << LetterFields{QStringLiteral("Уважаемый пользователь Интернета!"), QStringLiteral("http://"),
-                        QStringLiteral("Участник проекта Ларитон."), QStringLiteral("http://"),
-                        QString()};
+        << QStringLiteral("dl.example/p.zip") << QStringLiteral("site.example") << QStringLiteral("me@mail.example")
+        << LetterFields{QStringLiteral("Уважаемый пользователь Интернета!"), QStringLiteral("http://dl.example/p.zip"),
+                        QStringLiteral("Участник проекта Ларитон."), QStringLiteral("http://site.example"),
+                        QStringLiteral("me@mail.example")};
+    QTest::newRow("empty settings") << QString() << QString() << QString()
+                                    << LetterFields{QStringLiteral("Уважаемый пользователь Интернета!"),
+                                                    QStringLiteral("http://"),
+                                                    QStringLiteral("Участник проекта Ларитон."),
+                                                    QStringLiteral("http://"), QString()};
 }
 
 void LetterTemplateTest::initialFieldsFromSettings()
@@ -65,21 +62,20 @@ void LetterTemplateTest::fill_data()
     QTest::addColumn<LetterFields>("fields");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("every placeholder, @LinkExe@ twice")
-        << letterFixture() << sampleFields()
-        << QStringLiteral("Привет!\r\n"
-                          "Скачайте программу: http://dl.example/p.zip\r\n"
-                          "Подробности: http://site.example\r\n"
-                          "Ещё раз ссылка: http://dl.example/p.zip\r\n"
-                          "Пишите: ivan@mail.example\r\n"
-                          "Иван");
+    QTest::newRow("every placeholder, @LinkExe@ twice") << letterFixture() << sampleFields()
+                                                        << QStringLiteral(
+                                                               "Привет!\r\n"
+                                                               "Скачайте программу: http://dl.example/p.zip\r\n"
+                                                               "Подробности: http://site.example\r\n"
+                                                               "Ещё раз ссылка: http://dl.example/p.zip\r\n"
+                                                               "Пишите: ivan@mail.example\r\n"
+                                                               "Иван");
 
     LetterFields spaced = sampleFields();
     spaced.greeting = QStringLiteral("   Добрый  день!  ");
     spaced.signature = QStringLiteral("\tИван ");
     QTest::newRow("only outer spaces go")
-        << QStringLiteral("[@Obrach@][@myName@]") << spaced
-        << QStringLiteral("[Добрый  день!][\tИван]");
+        << QStringLiteral("[@Obrach@][@myName@]") << spaced << QStringLiteral("[Добрый  день!][\tИван]");
 
     LetterFields signatureIsLink = sampleFields();
     signatureIsLink.signature = QStringLiteral("@Link@");
@@ -90,22 +86,19 @@ void LetterTemplateTest::fill_data()
     LetterFields emailIsGreeting = sampleFields();
     emailIsGreeting.email = QStringLiteral("@Obrach@");
     QTest::newRow("e-mail typed as @Obrach@ stays")
-        << QStringLiteral("@Obrach@|@Email@") << emailIsGreeting
-        << QStringLiteral("Привет!|@Obrach@");
+        << QStringLiteral("@Obrach@|@Email@") << emailIsGreeting << QStringLiteral("Привет!|@Obrach@");
 
     LetterFields selfReference = sampleFields();
     selfReference.greeting = QStringLiteral("@Obrach@@Obrach@");
     QTest::newRow("inserted text is not searched again for its own placeholder")
-        << QStringLiteral("@Obrach@ @Obrach@") << selfReference
-        << QStringLiteral("@Obrach@@Obrach@ @Obrach@@Obrach@");
+        << QStringLiteral("@Obrach@ @Obrach@") << selfReference << QStringLiteral("@Obrach@@Obrach@ @Obrach@@Obrach@");
 
     QTest::newRow("@LinkExe@ is not eaten by @Link@")
         << QStringLiteral("@LinkExe@ @Link@ @Link@Exe@") << sampleFields()
         << QStringLiteral("http://dl.example/p.zip http://site.example http://site.exampleExe@");
 
-    QTest::newRow("case matters")
-        << QStringLiteral("@obrach@ @EMAIL@ @Email@") << sampleFields()
-        << QStringLiteral("@obrach@ @EMAIL@ ivan@mail.example");
+    QTest::newRow("case matters") << QStringLiteral("@obrach@ @EMAIL@ @Email@") << sampleFields()
+                                  << QStringLiteral("@obrach@ @EMAIL@ ivan@mail.example");
 
     QTest::newRow("empty boxes remove their placeholders")
         << letterFixture() << LetterFields()

@@ -209,13 +209,11 @@ void RunningLineTest::click_data()
     QTest::newRow("empty list: nothing") << AdList() << 50 << std::optional<QString>();
     QTest::newRow("before the first line: bare scheme")
         << two << 29 << std::optional<QString>(QStringLiteral("http://"));
-    QTest::newRow("first line starting")
-        << two << 30 << std::optional<QString>(QStringLiteral("http://one.example"));
+    QTest::newRow("first line starting") << two << 30 << std::optional<QString>(QStringLiteral("http://one.example"));
     // Entry 2 has no text: the box is blank but its link opens. It starts at tick 206
     // (entry 1 of 6 characters: 24 ticks in, 100 standing, 24 out, 30 gap) and stands from 226.
-    QTest::newRow("blank line standing")
-        << two << 250
-        << std::optional<QString>(QStringLiteral("http://blank.example"));
+    QTest::newRow("blank line standing") << two << 250
+                                         << std::optional<QString>(QStringLiteral("http://blank.example"));
 }
 
 void RunningLineTest::click()
@@ -273,7 +271,9 @@ void RunningLineTest::ticksToNextChange_namesTheNextTickThatChangesSomething()
         std::optional<QString> link;
         bool operator==(const Seen &) const = default;
     };
-    auto seen = [&line] { return Seen{line.text(), line.isVisible(), line.phase(), line.entryIndex(), line.clickLink()}; };
+    auto seen = [&line] {
+        return Seen{line.text(), line.isVisible(), line.phase(), line.entryIndex(), line.clickLink()};
+    };
 
     int waits = 0;
     for (int ticks = 0; ticks < 700;) { // two rounds of the lines and more

@@ -33,7 +33,11 @@ bool installProgramWithDamagedBlock(ProgramFolder &folder, const QString &name)
     if (!file.open(QIODevice::Append))
         return false;
     const QByteArray marker = QByteArray("INFA") + '>';
-    return file.write(marker + QByteArray("\x05\x00" "ab", 4)) == 9;
+    return file.write(marker
+                      + QByteArray("\x05\x00"
+                                   "ab",
+                                   4))
+           == 9;
 }
 
 bool isDamagedBlockNotice(const QString &message)
@@ -131,8 +135,8 @@ private slots:
 
     void aBrokenOffRebrandingLeavesAProgramThatStarts_data()
     {
-        QTest::addColumn<QString>("mainFile");     // settings of the main file, or "-" when missing
-        QTest::addColumn<QString>("startedWith");  // settings the program that starts must show
+        QTest::addColumn<QString>("mainFile");    // settings of the main file, or "-" when missing
+        QTest::addColumn<QString>("startedWith"); // settings the program that starts must show
         QTest::addColumn<QString>("programToStart");
 
         // Before the temporary copy was written there is nothing but the main file.

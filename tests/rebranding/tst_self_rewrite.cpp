@@ -22,9 +22,8 @@ using namespace std::chrono_literals;
 
 namespace {
 
-const QFileDevice::Permissions kExecutable = QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                             QFileDevice::ExeOwner | QFileDevice::ReadGroup |
-                                             QFileDevice::ExeGroup;
+const QFileDevice::Permissions kExecutable = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
+                                             | QFileDevice::ReadGroup | QFileDevice::ExeGroup;
 
 // Stands in for a program image: no marker, some size, executable.
 QByteArray image(qsizetype size, char seed)
@@ -53,8 +52,8 @@ ProjectSettings blockOf(const QString &path)
 
 QStringList entries(const QTemporaryDir &dir)
 {
-    return QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                                      QDir::Name);
+    return QDir(dir.path())
+        .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
 }
 
 // A folder where the file should be: nothing can delete it as a file, not even root.
@@ -120,12 +119,30 @@ private slots:
         QTest::addColumn<QString>("mainFile");
         QTest::addColumn<QString>("temporaryCopy");
 
-        QTest::newRow("running program") << "lariton" << "" << "lariton" << "_lariton";
-        QTest::newRow("temporary copy") << "_lariton" << "" << "lariton" << "_lariton";
-        QTest::newRow("with .exe") << "Lariton" << ".exe" << "Lariton.exe" << "_Lariton.exe";
-        QTest::newRow("temporary copy with .exe") << "_Lariton" << ".EXE" << "Lariton.EXE" << "_Lariton.EXE";
-        QTest::newRow("main name begins with _ itself") << "__x" << "" << "_x" << "__x";
-        QTest::newRow("dot in the name") << "lariton-5.0" << "" << "lariton-5.0" << "_lariton-5.0";
+        QTest::newRow("running program") << "lariton"
+                                         << ""
+                                         << "lariton"
+                                         << "_lariton";
+        QTest::newRow("temporary copy") << "_lariton"
+                                        << ""
+                                        << "lariton"
+                                        << "_lariton";
+        QTest::newRow("with .exe") << "Lariton"
+                                   << ".exe"
+                                   << "Lariton.exe"
+                                   << "_Lariton.exe";
+        QTest::newRow("temporary copy with .exe") << "_Lariton"
+                                                  << ".EXE"
+                                                  << "Lariton.EXE"
+                                                  << "_Lariton.EXE";
+        QTest::newRow("main name begins with _ itself") << "__x"
+                                                        << ""
+                                                        << "_x"
+                                                        << "__x";
+        QTest::newRow("dot in the name") << "lariton-5.0"
+                                         << ""
+                                         << "lariton-5.0"
+                                         << "_lariton-5.0";
     }
 
     void fileNames()
@@ -158,7 +175,8 @@ private slots:
             const QString ready = files.mainFile + QStringLiteral(".ready");
             writeProgram(ready, mainImage);
             if (renameat2(AT_FDCWD, QFile::encodeName(ready).constData(), AT_FDCWD,
-                          QFile::encodeName(files.mainFile).constData(), RENAME_EXCHANGE) != 0)
+                          QFile::encodeName(files.mainFile).constData(), RENAME_EXCHANGE)
+                != 0)
                 qFatal("cannot swap the folder for a file");
             QDir(ready).removeRecursively();
         });
@@ -180,7 +198,8 @@ private slots:
     void writeRebrandedCopyHandsOverToTheTemporaryCopy()
     {
         writeProgram(files.mainFile, mainImage);
-        writeProgram(files.temporaryCopy, "left from an earlier attempt", QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        writeProgram(files.temporaryCopy, "left from an earlier attempt",
+                     QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         const ProjectSettings newSettings = rebrandedSettings();
         RecordingProcessControl process;
         RecordingNotifier notifier;
@@ -208,8 +227,8 @@ private slots:
         QTest::newRow("longer than 65,535 bytes") << "nizrec" << QString(65536, QLatin1Char('a')) << QString();
         QTest::newRow("unassigned byte 0x98") << "link2" << QStringLiteral("a\u0098.example") << QString();
         // Nine times a value of 65,535 characters, a page would hold it more than once.
-        QTest::newRow("placeholders growing it too long") << "earn" << QString("%SOFT%").repeated(9)
-                                                           << QString(65535, QLatin1Char('s'));
+        QTest::newRow("placeholders growing it too long")
+            << "earn" << QString("%SOFT%").repeated(9) << QString(65535, QLatin1Char('s'));
     }
 
     void writeRebrandedCopyRefusesUnstorableSettings()
@@ -406,7 +425,8 @@ private slots:
         QVERIFY(QDir(dir->path()).mkpath("Documents/Ларитон"));
         const QString installed = dir->filePath("usr/bin/lariton");
         writeProgram(installed, mainImage, kExecutable | QFileDevice::ReadOther | QFileDevice::ExeOther);
-        const RebrandingFiles fromElsewhere = RebrandingFiles::inWorkingFolder(dir->filePath("Documents/Ларитон"), installed);
+        const RebrandingFiles fromElsewhere =
+            RebrandingFiles::inWorkingFolder(dir->filePath("Documents/Ларитон"), installed);
         writeProgram(fromElsewhere.mainFile, tempImage);
         RecordingProcessControl process;
         RecordingNotifier notifier;
@@ -439,7 +459,8 @@ private slots:
         QVERIFY(!writeRebrandedCopy(rebrandedSettings(), fromElsewhere, process, notifier));
 
         QCOMPARE(notifier.events.size(), 1);
-        QVERIFY2(notifier.events[0].startsWith(QStringLiteral("Новая программа записана в %1, ").arg(fromElsewhere.mainFile)),
+        QVERIFY2(notifier.events[0].startsWith(
+                     QStringLiteral("Новая программа записана в %1, ").arg(fromElsewhere.mainFile)),
                  qPrintable(notifier.events[0]));
         QVERIFY(notifier.events[0].contains(process.refusal));
         QCOMPARE(process.ended, 0);

@@ -101,13 +101,19 @@ private slots:
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("typed");
 
-        QTest::newRow("emptied") << "earn" << "";
-        QTest::newRow("surrounding spaces") << "earnd" << "  my.example/get  ";
-        QTest::newRow("only spaces") << "email" << "   ";
-        QTest::newRow("scheme typed in") << "wmmail" << "http://wmmail.example/?ref=7";
+        QTest::newRow("emptied") << "earn"
+                                 << "";
+        QTest::newRow("surrounding spaces") << "earnd"
+                                            << "  my.example/get  ";
+        QTest::newRow("only spaces") << "email"
+                                     << "   ";
+        QTest::newRow("scheme typed in") << "wmmail"
+                                         << "http://wmmail.example/?ref=7";
         QTest::newRow("Cyrillic and quotes") << "text1" << QStringLiteral("Кнопка \"моя\" & <b>");
-        QTest::newRow("unbalanced parentheses") << "nizrec" << "A(x)B(y";
-        QTest::newRow("last field of the table") << "scents" << "shop.example/p";
+        QTest::newRow("unbalanced parentheses") << "nizrec"
+                                                << "A(x)B(y";
+        QTest::newRow("last field of the table") << "scents"
+                                                 << "shop.example/p";
     }
 
     void typedValuesAreReadAsTyped()
@@ -145,8 +151,9 @@ private slots:
     void idsAreComparedExactly()
     {
         current = ownSettings();
-        page.setBodyInnerHtml(QStringLiteral("<input id=\"EARN\"><input id=\"Earn\"><input id=\"earn \">"
-                                             "<input id=\"earnX\"><input value=\"kept\">"));
+        page.setBodyInnerHtml(
+            QStringLiteral("<input id=\"EARN\"><input id=\"Earn\"><input id=\"earn \">"
+                           "<input id=\"earnX\"><input value=\"kept\">"));
         // A block may carry an empty key; it must not match elements without an id.
         current[4].key.clear();
         const QString before = page.toHtml();
@@ -263,9 +270,11 @@ private slots:
         rebranding.startRebranding(page);
 
         QCOMPARE(notifier.messages.size(), 1);
-        QVERIFY2(notifier.messages[0].startsWith(QStringLiteral("Не удалось создать рабочую папку программы «%1»: на её "
-                                                                "месте находится файл.").arg(working)),
-                 qPrintable(notifier.messages[0]));
+        QVERIFY2(
+            notifier.messages[0].startsWith(QStringLiteral("Не удалось создать рабочую папку программы «%1»: на её "
+                                                           "месте находится файл.")
+                                                .arg(working)),
+            qPrintable(notifier.messages[0]));
         QVERIFY(!rebranding.underWay());
         QVERIFY(process.started.isEmpty());
 

@@ -48,11 +48,11 @@ private slots:
     void find_firstWholeMarker_data()
     {
         QTest::addColumn<MarkerSearch::Method>("method");
-        QTest::addColumn<int>("size");             // bytes of '.', with the pieces below written over them
+        QTest::addColumn<int>("size"); // bytes of '.', with the pieces below written over them
         QTest::addColumn<QList<int>>("markersAt");
-        QTest::addColumn<QByteArray>("other");     // written at `otherAt` (near misses, cut markers)
+        QTest::addColumn<QByteArray>("other"); // written at `otherAt` (near misses, cut markers)
         QTest::addColumn<int>("otherAt");
-        QTest::addColumn<int>("expected");         // -1: none
+        QTest::addColumn<int>("expected"); // -1: none
 
         struct Case {
             const char *name;
@@ -139,7 +139,8 @@ private slots:
             for (char &c : haystack)
                 c = letters[random.bounded(letters.size())];
             // Sometimes start the search inside the buffer, so loads are unaligned.
-            const qsizetype from = haystack.isEmpty() ? 0 : random.bounded(qsizetype(0), qMin(haystack.size(), qsizetype(40)));
+            const qsizetype from =
+                haystack.isEmpty() ? 0 : random.bounded(qsizetype(0), qMin(haystack.size(), qsizetype(40)));
             const char *begin = haystack.constData() + from;
             const char *hit = MarkerSearch::find(begin, haystack.constData() + haystack.size(), kMarker, method);
             const qsizetype expected = haystack.indexOf(kMarker, from);

@@ -73,18 +73,46 @@ private slots:
         QTest::addColumn<QString>("page");
         QTest::addColumn<QString>("expected");
 
-        QTest::newRow("lower case stays") << "a.ru" << "m@a.ru" << "%earn%" << "%earn%";
-        QTest::newRow("unknown key stays") << "a.ru" << "m@a.ru" << "x%LINK5%y" << "x%LINK5%y";
-        QTest::newRow("earnd is not earn+D") << "a.ru" << "m@a.ru" << "<a href=\"http://%EARND%\">"
+        QTest::newRow("lower case stays") << "a.ru"
+                                          << "m@a.ru"
+                                          << "%earn%"
+                                          << "%earn%";
+        QTest::newRow("unknown key stays") << "a.ru"
+                                           << "m@a.ru"
+                                           << "x%LINK5%y"
+                                           << "x%LINK5%y";
+        QTest::newRow("earnd is not earn+D") << "a.ru"
+                                             << "m@a.ru"
+                                             << "<a href=\"http://%EARND%\">"
                                              << "<a href=\"http://d.ru/get\">";
-        QTest::newRow("every occurrence") << "a.ru" << "m" << "%EARN%,%EARN%%EARN%" << "a.ru,a.rua.ru";
-        QTest::newRow("empty value removes") << "a.ru" << "" << "[%EMAIL%]" << "[]";
-        QTest::newRow("higher index inside value expands") << "site/%EMAIL%" << "m@a.ru" << "%EARN%" << "site/m@a.ru";
-        QTest::newRow("lower index inside value stays") << "a.ru" << "x%EARN%" << "%EMAIL%" << "x%EARN%";
-        QTest::newRow("markup stays text") << "a.ru\"><script>alert(1)</script>" << "m" << "<a href=\"http://%EARN%\">"
-            << "<a href=\"http://a.ru&quot;&gt;&lt;script&gt;alert(1)&lt;/script&gt;\">";
-        QTest::newRow("ampersand and quote") << "a.ru/?a=1&b='2'" << "m" << "%EARN%" << "a.ru/?a=1&amp;b=&#39;2&#39;";
-        QTest::newRow("cyrillic") << "сайт.рф" << "m" << "На %EARN%!" << "На сайт.рф!";
+        QTest::newRow("every occurrence") << "a.ru"
+                                          << "m"
+                                          << "%EARN%,%EARN%%EARN%"
+                                          << "a.ru,a.rua.ru";
+        QTest::newRow("empty value removes") << "a.ru"
+                                             << ""
+                                             << "[%EMAIL%]"
+                                             << "[]";
+        QTest::newRow("higher index inside value expands") << "site/%EMAIL%"
+                                                           << "m@a.ru"
+                                                           << "%EARN%"
+                                                           << "site/m@a.ru";
+        QTest::newRow("lower index inside value stays") << "a.ru"
+                                                        << "x%EARN%"
+                                                        << "%EMAIL%"
+                                                        << "x%EARN%";
+        QTest::newRow("markup stays text") << "a.ru\"><script>alert(1)</script>"
+                                           << "m"
+                                           << "<a href=\"http://%EARN%\">"
+                                           << "<a href=\"http://a.ru&quot;&gt;&lt;script&gt;alert(1)&lt;/script&gt;\">";
+        QTest::newRow("ampersand and quote") << "a.ru/?a=1&b='2'"
+                                             << "m"
+                                             << "%EARN%"
+                                             << "a.ru/?a=1&amp;b=&#39;2&#39;";
+        QTest::newRow("cyrillic") << "сайт.рф"
+                                  << "m"
+                                  << "На %EARN%!"
+                                  << "На сайт.рф!";
     }
 
     void expandPlaceholders()
@@ -139,7 +167,8 @@ private slots:
         const ProjectSettings s = runawaySettings();
         QVERIFY(!expandPlaceholdersWithin(s, "<p>%EARNP%</p>").has_value());
         // The same settings on a page without the runaway placeholder are fine.
-        QCOMPARE(expandPlaceholdersWithin(s, "<p>%EARN%</p>").value_or("<refused>"), "<p>" + lookupSetting(s, "earn") + "</p>");
+        QCOMPARE(expandPlaceholdersWithin(s, "<p>%EARN%</p>").value_or("<refused>"),
+                 "<p>" + lookupSetting(s, "earn") + "</p>");
     }
 
     void settingLengthsAreCountedWithoutExpanding_data()

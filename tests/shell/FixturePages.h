@@ -27,7 +27,8 @@ inline const QString kAbout = QStringLiteral(
     "<h1 id=\"about\">О проекте</h1><p><span id=\"AllSpon\">Регистрация у всех сразу</span> "
     "<span id=\"AllPostSpon\">и у почтовых</span></p>");
 
-inline const QString kBonus = QStringLiteral("<p id=\"bonus\">%EARNP%</p><a id=\"more\" href=\"http://%EARNP%\">ещё</a>");
+inline const QString kBonus =
+    QStringLiteral("<p id=\"bonus\">%EARNP%</p><a id=\"more\" href=\"http://%EARNP%\">ещё</a>");
 
 // Every other page: its name, to tell them apart.
 inline QString plainPage(const QString &name)

@@ -15,7 +15,10 @@
 
 class RecordingDisplay final : public DocumentDisplay {
 public:
-    explicit RecordingDisplay(EventLog &log) : m_log(log) {}
+    explicit RecordingDisplay(EventLog &log)
+        : m_log(log)
+    {
+    }
     void showDocument(bool routeClicks) override
     {
         m_log.events << (routeClicks ? QStringLiteral("show routed") : QStringLiteral("show"));
@@ -33,7 +36,10 @@ public:
 
 class RecordingBanner final : public BannerControl {
 public:
-    explicit RecordingBanner(EventLog &log) : m_log(log) {}
+    explicit RecordingBanner(EventLog &log)
+        : m_log(log)
+    {
+    }
     void startRotation(int firstPicture) override
     {
         picture = firstPicture;
@@ -51,7 +57,10 @@ private:
 
 class RecordingLetterWindow final : public LetterWindowControl {
 public:
-    explicit RecordingLetterWindow(EventLog &log) : m_log(log) {}
+    explicit RecordingLetterWindow(EventLog &log)
+        : m_log(log)
+    {
+    }
     void hide() override { m_log.events << QStringLiteral("letter hide"); }
     void show() override { m_log.events << QStringLiteral("letter show"); }
 
@@ -61,7 +70,10 @@ private:
 
 class RecordingSiteConstructor final : public SiteConstructorControl {
 public:
-    explicit RecordingSiteConstructor(EventLog &log) : m_log(log) {}
+    explicit RecordingSiteConstructor(EventLog &log)
+        : m_log(log)
+    {
+    }
     void show() override { m_log.events << QStringLiteral("site show"); }
 
 private:
@@ -71,7 +83,10 @@ private:
 // Notes each call with the value of the field "earn" the document holds at that moment.
 class RecordingWizardHooks final : public WizardPageHooks {
 public:
-    explicit RecordingWizardHooks(EventLog &log) : m_log(log) {}
+    explicit RecordingWizardHooks(EventLog &log)
+        : m_log(log)
+    {
+    }
     void fillWizardFields(HtmlDocument &document) override
     {
         m_log.events << QStringLiteral("fill");

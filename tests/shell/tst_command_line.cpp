@@ -38,8 +38,8 @@ Run run(const QString &program, const QStringList &arguments, const QProcessEnvi
     p.start(program, arguments);
     if (!p.waitForFinished(60000))
         qFatal("program did not finish");
-    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
-            QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
+    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromUtf8(p.readAllStandardOutput()),
+            QString::fromUtf8(p.readAllStandardError())};
 }
 
 QString printed(const ProjectSettings &s)
@@ -49,7 +49,6 @@ QString printed(const ProjectSettings &s)
         text += s[i].key + QLatin1Char('=') + s[i].value + QLatin1Char('\n');
     return text;
 }
-
 
 // A file-system entry of the kind named, at `path`; false when this machine will not make it.
 bool makeSpecialFile(const QString &kind, const QString &path)
@@ -133,12 +132,13 @@ private slots:
 
     void makeCopyCarriesEveryValue()
     {
-        const QByteArray changes = "earn=мой-проект.рф/старт\n"
-                                   "\n"
-                                   "email=\r\n"
-                                   "earnp=a.ru/?x=1=2&y=%EMAIL%\n"
-                                   "text1=  пробелы  \n"
-                                   "nizrec=Диски (дёшево)(shop.ru/a)Второй(b.ru)хвост\n";
+        const QByteArray changes =
+            "earn=мой-проект.рф/старт\n"
+            "\n"
+            "email=\r\n"
+            "earnp=a.ru/?x=1=2&y=%EMAIL%\n"
+            "text1=  пробелы  \n"
+            "nizrec=Диски (дёшево)(shop.ru/a)Второй(b.ru)хвост\n";
         ProjectSettings expected = defaultProjectSettings();
         setSetting(expected, "earn", QStringLiteral("мой-проект.рф/старт"));
         setSetting(expected, "email", QString());
@@ -177,15 +177,24 @@ private slots:
         QTest::addColumn<QString>("output");      // relative to the test folder
         QTest::addColumn<QString>("mentioned");   // what the error line must name
 
-        QTest::newRow("unknown key") << QByteArray("earn=a\nlink5=b\n") << "out" << "link5";
-        QTest::newRow("upper-case key") << QByteArray("EARN=a\n") << "out" << "EARN";
-        QTest::newRow("line without =") << QByteArray("earn=a\n\nearnd\n") << "out" << "строка 3";
-        QTest::newRow("outside the code page") << QByteArray("soft=a\nearn=x☺\n") << "out" << "earn";
-        QTest::newRow("too long") << QByteArray("nizrec=" + QByteArray(65536, 'x')) << "out" << "nizrec";
-        QTest::newRow("not UTF-8") << QByteArray("earn=\xff\xfe\n") << "out" << "UTF-8";
-        QTest::newRow("settings file missing") << QByteArray() << "out" << "missing.txt";
-        QTest::newRow("output folder is a file") << QByteArray("earn=a\n") << "blocker/out" << "blocker";
-        QTest::newRow("output is a folder") << QByteArray("earn=a\n") << "folder" << "folder";
+        QTest::newRow("unknown key") << QByteArray("earn=a\nlink5=b\n") << "out"
+                                     << "link5";
+        QTest::newRow("upper-case key") << QByteArray("EARN=a\n") << "out"
+                                        << "EARN";
+        QTest::newRow("line without =") << QByteArray("earn=a\n\nearnd\n") << "out"
+                                        << "строка 3";
+        QTest::newRow("outside the code page") << QByteArray("soft=a\nearn=x☺\n") << "out"
+                                               << "earn";
+        QTest::newRow("too long") << QByteArray("nizrec=" + QByteArray(65536, 'x')) << "out"
+                                  << "nizrec";
+        QTest::newRow("not UTF-8") << QByteArray("earn=\xff\xfe\n") << "out"
+                                   << "UTF-8";
+        QTest::newRow("settings file missing") << QByteArray() << "out"
+                                               << "missing.txt";
+        QTest::newRow("output folder is a file") << QByteArray("earn=a\n") << "blocker/out"
+                                                 << "blocker";
+        QTest::newRow("output is a folder") << QByteArray("earn=a\n") << "folder"
+                                            << "folder";
     }
 
     void badInputWritesNothing()
@@ -247,16 +256,36 @@ private slots:
         QTest::addColumn<QString>("kind"); // what makeSpecialFile makes, or an absolute path
         QTest::addColumn<QString>("reason");
 
-        QTest::newRow("settings: FIFO") << "settings" << "fifo" << "именованный канал";
-        QTest::newRow("settings: folder") << "settings" << "folder" << "папка";
-        QTest::newRow("settings: endless device") << "settings" << "/dev/zero" << "устройство";
-        QTest::newRow("settings: 1 GB file") << "settings" << "huge" << "слишком большой";
-        QTest::newRow("settings: missing") << "settings" << "missing" << "не существует";
-        QTest::newRow("settings: socket") << "settings" << "socket" << "сокет";
-        QTest::newRow("output: FIFO") << "output" << "fifo" << "именованный канал";
-        QTest::newRow("output: socket") << "output" << "socket" << "сокет";
-        QTest::newRow("output: device node") << "output" << "device" << "устройство";
-        QTest::newRow("output: folder") << "output" << "folder" << "папка";
+        QTest::newRow("settings: FIFO") << "settings"
+                                        << "fifo"
+                                        << "именованный канал";
+        QTest::newRow("settings: folder") << "settings"
+                                          << "folder"
+                                          << "папка";
+        QTest::newRow("settings: endless device") << "settings"
+                                                  << "/dev/zero"
+                                                  << "устройство";
+        QTest::newRow("settings: 1 GB file") << "settings"
+                                             << "huge"
+                                             << "слишком большой";
+        QTest::newRow("settings: missing") << "settings"
+                                           << "missing"
+                                           << "не существует";
+        QTest::newRow("settings: socket") << "settings"
+                                          << "socket"
+                                          << "сокет";
+        QTest::newRow("output: FIFO") << "output"
+                                      << "fifo"
+                                      << "именованный канал";
+        QTest::newRow("output: socket") << "output"
+                                        << "socket"
+                                        << "сокет";
+        QTest::newRow("output: device node") << "output"
+                                             << "device"
+                                             << "устройство";
+        QTest::newRow("output: folder") << "output"
+                                        << "folder"
+                                        << "папка";
     }
 
     void specialFilesAreRefused()
@@ -337,8 +366,8 @@ private slots:
     void runawaySettingsAreRefused()
     {
         // 196 KB that would grow the bonus page beyond 4 GB.
-        const QByteArray settings = "soft=" + QByteArray(65535, 'x') + "\nemail=" + QByteArray("%SOFT%").repeated(10922) +
-                                    "\nearnp=" + QByteArray("%EMAIL%").repeated(9362) + "\n";
+        const QByteArray settings = "soft=" + QByteArray(65535, 'x') + "\nemail=" + QByteArray("%SOFT%").repeated(10922)
+                                    + "\nearnp=" + QByteArray("%EMAIL%").repeated(9362) + "\n";
         const QString out = dir.filePath("runaway");
         const Run r = run(exe, {"--make-copy", writeSettings("runaway.txt", settings), out});
         QCOMPARE(r.exitCode, 2);
@@ -441,7 +470,8 @@ private slots:
         QCOMPARE(printedRun.out, printed(defaultProjectSettings()));
         QCOMPARE(run(exe, {"--version"}, environment).exitCode, 0);
         const QString copy = dir.filePath("headless-copy");
-        QCOMPARE(run(exe, {"--make-copy", writeSettings("headless.txt", "earn=h.ru\n"), copy}, environment).exitCode, 0);
+        QCOMPARE(run(exe, {"--make-copy", writeSettings("headless.txt", "earn=h.ru\n"), copy}, environment).exitCode,
+                 0);
         QVERIFY(QFileInfo(copy).isExecutable());
     }
 

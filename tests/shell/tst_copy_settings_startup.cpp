@@ -16,7 +16,10 @@ namespace {
 
 QByteArray program(qsizetype size, char seed)
 {
-    QByteArray bytes("\x7F" "ELF", 4);
+    QByteArray bytes(
+        "\x7F"
+        "ELF",
+        4);
     for (qsizetype i = 4; i < size; ++i)
         bytes.append(static_cast<char>(seed + i % 53));
     return bytes;
@@ -101,8 +104,8 @@ private slots:
         writeCopy(oldImage, participantSettings());
         const QByteArray before = readFile(copy);
 
-        const SettingsStartup startup = loadSettingsWithCopy(
-            installed, copy, progress, allowed ? CopyUpdate::Allowed : CopyUpdate::NotAllowed);
+        const SettingsStartup startup =
+            loadSettingsWithCopy(installed, copy, progress, allowed ? CopyUpdate::Allowed : CopyUpdate::NotAllowed);
 
         QCOMPARE(startup.settings, participantSettings());
         QCOMPARE(startup.notice, QString());

@@ -10,9 +10,9 @@ class ProgressEventPacingTest final : public QObject {
 private slots:
     void shouldProcess_data()
     {
-        QTest::addColumn<QList<int>>("shown");        // the bar after each report
-        QTest::addColumn<QList<int>>("clockMs");      // the clock at each report
-        QTest::addColumn<QList<int>>("processedAt");  // indexes of the reports that process events
+        QTest::addColumn<QList<int>>("shown");       // the bar after each report
+        QTest::addColumn<QList<int>>("clockMs");     // the clock at each report
+        QTest::addColumn<QList<int>>("processedAt"); // indexes of the reports that process events
 
         const int n = ProgressEventPacing::kReportsWhileUnchanged;
         auto oneMsEach = [](qsizetype count) {
@@ -23,14 +23,14 @@ private slots:
         };
 
         QTest::newRow("the first report") << QList<int>{0} << QList<int>{500} << QList<int>{0};
-        QTest::newRow("changes a frame apart") << QList<int>{10, 20, 11, 12} << QList<int>{0, 16, 40, 56}
-                                               << QList<int>{0, 1, 2, 3};
-        QTest::newRow("changes within a frame wait") << QList<int>{10, 11, 12, 13} << QList<int>{0, 1, 15, 16}
-                                                     << QList<int>{0, 3};
+        QTest::newRow("changes a frame apart")
+            << QList<int>{10, 20, 11, 12} << QList<int>{0, 16, 40, 56} << QList<int>{0, 1, 2, 3};
+        QTest::newRow("changes within a frame wait")
+            << QList<int>{10, 11, 12, 13} << QList<int>{0, 1, 15, 16} << QList<int>{0, 3};
 
         const QList<int> full(2 * n + 5, 100);
-        QTest::newRow("a standing bar: once per round of reports") << full << oneMsEach(full.size())
-                                                                   << QList<int>{0, n, 2 * n};
+        QTest::newRow("a standing bar: once per round of reports")
+            << full << oneMsEach(full.size()) << QList<int>{0, n, 2 * n};
         QTest::newRow("a standing bar and a fast search: not again within a frame")
             << full << QList<int>(full.size(), 7) << QList<int>{0};
 

@@ -131,7 +131,8 @@ private slots:
         const SettingsStartup startup = loadProjectSettings(path, progress);
         QCOMPARE(startup.blockFound, !runaway);
         QCOMPARE(startup.settings, runaway ? defaultProjectSettings() : written);
-        QCOMPARE(startup.button15Caption, QStringLiteral("Всё о проекте на ") + lookupSetting(startup.settings, "earn"));
+        QCOMPARE(startup.button15Caption,
+                 QStringLiteral("Всё о проекте на ") + lookupSetting(startup.settings, "earn"));
         if (runaway) {
             QVERIFY2(startup.notice.contains(QStringLiteral("«earn»")), qPrintable(startup.notice));
             QVERIFY2(startup.notice.contains(path), qPrintable(startup.notice));

@@ -112,7 +112,8 @@ private slots:
         QTest::newRow("5 bonus") << 5 << "bonux.htm" << shown << QStringList() << QStringList();
         QTest::newRow("6 own site") << 6 << "your-site.htm" << shown << QStringList() << QStringList();
         QTest::newRow("7 constructor, then its page")
-            << 7 << "your-site.htm" << QStringList{"letter hide", "site show", "show"} << QStringList() << QStringList();
+            << 7 << "your-site.htm" << QStringList{"letter hide", "site show", "show"} << QStringList()
+            << QStringList();
         QTest::newRow("8 letter window, no page")
             << 8 << "" << QStringList{"letter hide", "letter show"} << QStringList() << QStringList();
         QTest::newRow("9 SAP") << 9 << "SAP.htm" << shown << QStringList() << QStringList();
@@ -176,14 +177,19 @@ private slots:
 
     void curHtmUnwritable_toldOncePerRun_pageShownAnyway_data()
     {
-        QTest::addColumn<QString>("blocker");   // a file put in the way, in the test folder
+        QTest::addColumn<QString>("blocker"); // a file put in the way, in the test folder
         QTest::addColumn<QString>("workingFolder");
-        QTest::addColumn<QString>("says");      // part of the message; %1 is the test folder
-        QTest::newRow("a folder named cur.htm") << "cur.htm" << "" << "«%1/cur.htm»: ";
+        QTest::addColumn<QString>("says"); // part of the message; %1 is the test folder
+        QTest::newRow("a folder named cur.htm") << "cur.htm"
+                                                << ""
+                                                << "«%1/cur.htm»: ";
         QTest::newRow("a file in the working folder's place")
-            << "Ларитон" << "Ларитон" << "рабочую папку программы «%1/Ларитон»: на её месте находится файл.";
+            << "Ларитон"
+            << "Ларитон"
+            << "рабочую папку программы «%1/Ларитон»: на её месте находится файл.";
         QTest::newRow("a file above the working folder")
-            << "Documents" << "Documents/Ларитон"
+            << "Documents"
+            << "Documents/Ларитон"
             << "рабочую папку программы «%1/Documents/Ларитон»: %1/Documents — это файл, а не папка.";
     }
 

@@ -101,7 +101,10 @@ private slots:
         QVERIFY(QFile::copy(plainProgram, damagedProgram));
         QFile damaged(damagedProgram);
         QVERIFY(damaged.open(QIODevice::Append));
-        damaged.write(ConfigBlock::marker() + QByteArray("\x05\x00" "ab", 4));
+        damaged.write(ConfigBlock::marker()
+                      + QByteArray("\x05\x00"
+                                   "ab",
+                                   4));
     }
 
     void normalStart_runsEveryStepInOrder()
@@ -110,11 +113,10 @@ private slots:
         ProgramData data;
         QCOMPARE(run(recorder, data, plainProgram, "lariton"), StartupOutcome::Running);
 
-        const QStringList expected = QStringList{"splash show"} + progress(10) + progress(20) + progress(11)
-                                     + progress(12)
-                                     + QStringList{kDefaultCaption, "caption Проект Ларитон. Версия 5.0.1."}
-                                     + progress(70) + progress(80) + QStringList{"banner start 1"} + progress(100)
-                                     + QStringList{"pause", "main show", "splash hide"};
+        const QStringList expected =
+            QStringList{"splash show"} + progress(10) + progress(20) + progress(11) + progress(12)
+            + QStringList{kDefaultCaption, "caption Проект Ларитон. Версия 5.0.1."} + progress(70) + progress(80)
+            + QStringList{"banner start 1"} + progress(100) + QStringList{"pause", "main show", "splash hide"};
         QCOMPARE(recorder.log, expected);
         QCOMPARE(data.settings, defaultProjectSettings());
         QVERIFY(!data.adList.isEmpty());

@@ -111,4 +111,3 @@ using DesignField = QString SiteDesign::*;
 using ButtonField = QString AdvertisingButton::*;
 Q_DECLARE_METATYPE(DesignField)
 Q_DECLARE_METATYPE(ButtonField)
-

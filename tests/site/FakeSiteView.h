@@ -3,7 +3,6 @@
 #include "DocumentDisplay.h"
 #include "SiteConstructorView.h"
 
-
 #include <QMap>
 
 // The constructor window without a display: remembers what the logic put into each

@@ -106,16 +106,16 @@ private slots:
         QTest::addColumn<QString>("value");
         QTest::addColumn<QString>("where");
         QTest::addColumn<ButtonField>("field");
-        QTest::newRow("caption") << typedInto(SiteTextBox::ButtonCaption) << "a & <b>" << "fRec3"
-                                 << &AdvertisingButton::text;
-        QTest::newRow("address without scheme") << typedInto(SiteTextBox::ButtonLink) << "my-site.ru" << "a6@href"
-                                                << &AdvertisingButton::link;
-        QTest::newRow("caption size") << chosenIn(SiteSizeList::ButtonTextSize) << "7" << "fRec3@size"
-                                      << &AdvertisingButton::textSize;
-        QTest::newRow("caption colour") << pickedFor(SiteSwatch::ButtonTextColour) << "#C0FFFF" << "fRec3@color"
-                                        << &AdvertisingButton::textColour;
-        QTest::newRow("button colour") << pickedFor(SiteSwatch::ButtonColour) << "#404000" << "tRec3@bgcolor"
-                                       << &AdvertisingButton::buttonColour;
+        QTest::newRow("caption") << typedInto(SiteTextBox::ButtonCaption) << "a & <b>"
+                                 << "fRec3" << &AdvertisingButton::text;
+        QTest::newRow("address without scheme") << typedInto(SiteTextBox::ButtonLink) << "my-site.ru"
+                                                << "a6@href" << &AdvertisingButton::link;
+        QTest::newRow("caption size") << chosenIn(SiteSizeList::ButtonTextSize) << "7"
+                                      << "fRec3@size" << &AdvertisingButton::textSize;
+        QTest::newRow("caption colour") << pickedFor(SiteSwatch::ButtonTextColour) << "#C0FFFF"
+                                        << "fRec3@color" << &AdvertisingButton::textColour;
+        QTest::newRow("button colour") << pickedFor(SiteSwatch::ButtonColour) << "#404000"
+                                       << "tRec3@bgcolor" << &AdvertisingButton::buttonColour;
     }
 
     // The page and exactly one value of the selected button take the edit.

@@ -98,12 +98,24 @@ private slots:
     {
         QTest::addColumn<int>("n");
         QTest::addColumn<QStringList>("record"); // text, link, size, text colour, button, light, dark
-        QTest::newRow("1") << 1 << QStringList{"Платные опросы ", "http://platnye-oprosy.ru", "2", "#000080",
-                                               "#99CCFF", "#66FFCC", "#3399FF"};
-        QTest::newRow("3") << 3 << QStringList{"Софт для заработка ", "http://lariton-project.ru/soft.html", "2",
-                                               "#FFFF99", "#FF5050", "#FFCCFF", "#CC0000"};
-        QTest::newRow("4") << 4 << QStringList{"Каталог Партнёрок ", "http://partnerki-katalog.ru", "2", "#000000",
-                                               "#99FF66", "#99FF99", "#009900"};
+        QTest::newRow("1") << 1
+                           << QStringList{
+                                  "Платные опросы ", "http://platnye-oprosy.ru", "2", "#000080", "#99CCFF", "#66FFCC",
+                                  "#3399FF"};
+        QTest::newRow("3") << 3 << QStringList{"Софт для заработка ",
+                                               "http://lariton-project.ru/soft.html",
+                                               "2",
+                                               "#FFFF99",
+                                               "#FF5050",
+                                               "#FFCCFF",
+                                               "#CC0000"};
+        QTest::newRow("4") << 4 << QStringList{"Каталог Партнёрок ",
+                                               "http://partnerki-katalog.ru",
+                                               "2",
+                                               "#000000",
+                                               "#99FF66",
+                                               "#99FF99",
+                                               "#009900"};
     }
 
     void openingReadsTheFourButtons()
@@ -161,15 +173,15 @@ private slots:
         QTest::addColumn<QStringList>("where");
         QTest::addColumn<QString>("field");
         const QString markup = QStringLiteral("<b>Жирный</b> & \"кавычки\" <script>x()</script>\nвторая строка");
-        QTest::newRow("heading and title") << int(SiteTextBox::HeadingText) << markup
-                                           << QStringList{"Nazva", "title"} << "headingText";
+        QTest::newRow("heading and title")
+            << int(SiteTextBox::HeadingText) << markup << QStringList{"Nazva", "title"} << "headingText";
         QTest::newRow("main text") << int(SiteTextBox::MainText) << markup << QStringList{"YourText1"} << "mainText";
-        QTest::newRow("extra text") << int(SiteTextBox::ExtraText) << QStringLiteral("доп")
-                                    << QStringList{"YourText2"} << "extraText";
+        QTest::newRow("extra text") << int(SiteTextBox::ExtraText) << QStringLiteral("доп") << QStringList{"YourText2"}
+                                    << "extraText";
         QTest::newRow("description") << int(SiteTextBox::Description) << QStringLiteral("описание \"<>\"")
                                      << QStringList{"e6@content"} << "description";
-        QTest::newRow("keywords") << int(SiteTextBox::Keywords) << QStringLiteral("a, b")
-                                  << QStringList{"e5@content"} << "keywords";
+        QTest::newRow("keywords") << int(SiteTextBox::Keywords) << QStringLiteral("a, b") << QStringList{"e5@content"}
+                                  << "keywords";
         QTest::newRow("download, no scheme added") << int(SiteTextBox::DownloadLink) << QStringLiteral("example.ru/x")
                                                    << QStringList{"a1@href"} << "downloadLink";
         QTest::newRow("email text") << int(SiteTextBox::Email) << QStringLiteral("me@mail.ru")
@@ -234,13 +246,21 @@ private slots:
         QTest::addColumn<QString>("where");
         QTest::addColumn<QString>("field");
         QTest::addColumn<int>("shown");
-        QTest::newRow("main text") << int(SiteSizeList::MainTextSize) << "7" << "YourText1@size" << "mainTextSize" << 1;
-        QTest::newRow("extra text") << int(SiteSizeList::ExtraTextSize) << "1" << "YourText2@size" << "extraTextSize"
-                                    << 1;
-        QTest::newRow("frame") << int(SiteSizeList::FrameBorder) << "36" << "TABLE1@border" << "frameBorder" << 1;
-        QTest::newRow("heading rebuilds") << int(SiteSizeList::HeadingSize) << "260" << "Nazva@style" << "headingSize"
-                                          << 2;
-        QTest::newRow("glow rebuilds") << int(SiteSizeList::GlowStrength) << "64" << "" << "glowStrength" << 2;
+        QTest::newRow("main text") << int(SiteSizeList::MainTextSize) << "7"
+                                   << "YourText1@size"
+                                   << "mainTextSize" << 1;
+        QTest::newRow("extra text") << int(SiteSizeList::ExtraTextSize) << "1"
+                                    << "YourText2@size"
+                                    << "extraTextSize" << 1;
+        QTest::newRow("frame") << int(SiteSizeList::FrameBorder) << "36"
+                               << "TABLE1@border"
+                               << "frameBorder" << 1;
+        QTest::newRow("heading rebuilds") << int(SiteSizeList::HeadingSize) << "260"
+                                          << "Nazva@style"
+                                          << "headingSize" << 2;
+        QTest::newRow("glow rebuilds") << int(SiteSizeList::GlowStrength) << "64"
+                                       << ""
+                                       << "glowStrength" << 2;
     }
 
     void sizeChoices()
@@ -292,15 +312,20 @@ private slots:
         QTest::addColumn<QString>("hex");
         QTest::addColumn<QString>("where");
         QTest::addColumn<QString>("field");
-        QTest::newRow("background, first red") << int(SiteSwatch::Background) << "#FFC0C0" << "body@bgcolor"
+        QTest::newRow("background, first red") << int(SiteSwatch::Background) << "#FFC0C0"
+                                               << "body@bgcolor"
                                                << "background";
-        QTest::newRow("main text") << int(SiteSwatch::MainTextColour) << "#008080" << "YourText1@color"
+        QTest::newRow("main text") << int(SiteSwatch::MainTextColour) << "#008080"
+                                   << "YourText1@color"
                                    << "mainTextColour";
-        QTest::newRow("extra text") << int(SiteSwatch::ExtraTextColour) << "#400040" << "YourText2@color"
+        QTest::newRow("extra text") << int(SiteSwatch::ExtraTextColour) << "#400040"
+                                    << "YourText2@color"
                                     << "extraTextColour";
-        QTest::newRow("frame outside") << int(SiteSwatch::FrameLight) << "#FFFF00" << "TABLE1@bordercolorlight"
+        QTest::newRow("frame outside") << int(SiteSwatch::FrameLight) << "#FFFF00"
+                                       << "TABLE1@bordercolorlight"
                                        << "frameColourLight";
-        QTest::newRow("frame inside") << int(SiteSwatch::FrameDark) << "#0000C0" << "TABLE1@bordercolordark"
+        QTest::newRow("frame inside") << int(SiteSwatch::FrameDark) << "#0000C0"
+                                      << "TABLE1@bordercolordark"
                                       << "frameColourDark";
     }
 
@@ -553,9 +578,8 @@ private slots:
         s.view.setBoxText(SiteTextBox::FolderName, QStringLiteral("  Проект-1  "));
         s.logic.compileClicked();
         const QString folder = m_folder->path() + QStringLiteral("/Проект-1");
-        QCOMPARE(s.notifier.events,
-                 QStringList{QStringLiteral("Сайт успешно создан. Он находится в дирректории \"") + folder
-                             + QStringLiteral(" !!")});
+        QCOMPARE(s.notifier.events, QStringList{QStringLiteral("Сайт успешно создан. Он находится в дирректории \"")
+                                                + folder + QStringLiteral(" !!")});
         QFile index(folder + QStringLiteral("/index.html"));
         QVERIFY(index.open(QIODevice::ReadOnly));
         const QString written = Cp1251::decode(index.readAll());
@@ -565,8 +589,9 @@ private slots:
         QVERIFY(written.contains(QStringLiteral("text-shadow: 0 0 10px #000080")));
         QVERIFY(written.contains(QStringLiteral("bordercolorlight=\"#0099CC\"")));
         QVERIFY(written.contains(QStringLiteral("border-style: solid; border-color: #0099CC #6600CC #6600CC #0099CC")));
-        QVERIFY(written.contains(QStringLiteral("border-color: #66FFCC #3399FF #3399FF #66FFCC; "
-                                                "--cell-edges: #3399FF #66FFCC #66FFCC #3399FF")));
+        QVERIFY(
+            written.contains(QStringLiteral("border-color: #66FFCC #3399FF #3399FF #66FFCC; "
+                                            "--cell-edges: #3399FF #66FFCC #66FFCC #3399FF")));
         QVERIFY(written.contains(QStringLiteral("table[style*=\"--cell-edges\"] > * > tr > td {")));
         // The design and the page stay as they were.
         QCOMPARE(s.logic.design().headingText, QStringLiteral("Мой сайт"));
@@ -578,18 +603,23 @@ private slots:
     {
         QTest::addColumn<ConstructorDoings>("edit");
         using Edit = ConstructorDoings;
-        QTest::newRow("heading typed") << Edit([](Constructor &s) { s.logic.textEdited(SiteTextBox::HeadingText, "Мой сайт"); });
-        QTest::newRow("keywords typed") << Edit([](Constructor &s) { s.logic.textEdited(SiteTextBox::Keywords, "слово"); });
+        QTest::newRow("heading typed") << Edit(
+            [](Constructor &s) { s.logic.textEdited(SiteTextBox::HeadingText, "Мой сайт"); });
+        QTest::newRow("keywords typed") << Edit(
+            [](Constructor &s) { s.logic.textEdited(SiteTextBox::Keywords, "слово"); });
         QTest::newRow("e-mail cleared") << Edit([](Constructor &s) { s.logic.textEdited(SiteTextBox::Email, ""); });
-        QTest::newRow("heading size") << Edit([](Constructor &s) { s.logic.sizeChosen(SiteSizeList::HeadingSize, "72"); });
-        QTest::newRow("frame border") << Edit([](Constructor &s) { s.logic.sizeChosen(SiteSizeList::FrameBorder, "1"); });
+        QTest::newRow("heading size") << Edit(
+            [](Constructor &s) { s.logic.sizeChosen(SiteSizeList::HeadingSize, "72"); });
+        QTest::newRow("frame border") << Edit(
+            [](Constructor &s) { s.logic.sizeChosen(SiteSizeList::FrameBorder, "1"); });
         QTest::newRow("background colour") << Edit([](Constructor &s) { s.pick(SiteSwatch::Background, "#FFC0C0"); });
         QTest::newRow("glow colour") << Edit([](Constructor &s) { s.pick(SiteSwatch::GlowColour, "#FF0000"); });
         QTest::newRow("button 3 caption") << Edit([](Constructor &s) {
             s.logic.buttonSelected(3);
             s.logic.textEdited(SiteTextBox::ButtonCaption, "Купить");
         });
-        QTest::newRow("button edge colour") << Edit([](Constructor &s) { s.pick(SiteSwatch::ButtonDarkEdge, "#000000"); });
+        QTest::newRow("button edge colour")
+            << Edit([](Constructor &s) { s.pick(SiteSwatch::ButtonDarkEdge, "#000000"); });
     }
 
     void closing_afterAnEdit_asksFirst()

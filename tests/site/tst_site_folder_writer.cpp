@@ -16,7 +16,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-
 namespace {
 
 QByteArray fileBytes(const QString &path)
@@ -66,8 +65,7 @@ private slots:
         const QByteArray index = fileBytes(folder + QStringLiteral("/index.html"));
         QVERIFY(index.endsWith("</html>\r\n"));
         const QString page1251 = Cp1251::decode(index);
-        QCOMPARE(page1251.chopped(2),
-                 SiteTemplate::withoutPicturePrefix(m_preview.documentElement().outerHtml()));
+        QCOMPARE(page1251.chopped(2), SiteTemplate::withoutPicturePrefix(m_preview.documentElement().outerHtml()));
         QVERIFY(!page1251.contains(QStringLiteral("lariton://")));
         QVERIFY(page1251.contains(QStringLiteral("src=\"lariton-ekoover.gif\"")));
         QVERIFY(page1251.contains(QStringLiteral("src=\"scrin200.gif\"")));
@@ -81,7 +79,8 @@ private slots:
         QVERIFY(about.contains(QStringLiteral("<a href=\"http://lariton-project.ru\">lariton-project.ru</a>")));
         QCOMPARE(fileBytes(folder + QStringLiteral("/lariton-ekoover.gif")),
                  *ResourceStore::load(QStringLiteral("LARITON-EKOOVER.GIF")));
-        QCOMPARE(fileBytes(folder + QStringLiteral("/scrin200.gif")), *ResourceStore::load(QStringLiteral("SCRIN200.GIF")));
+        QCOMPARE(fileBytes(folder + QStringLiteral("/scrin200.gif")),
+                 *ResourceStore::load(QStringLiteral("SCRIN200.GIF")));
         // The preview keeps its prefix: it is still shown.
         QVERIFY(m_preview.toHtml().contains(SiteTemplate::kPictureBase));
     }
@@ -156,14 +155,22 @@ private slots:
         const struct {
             const char *row;
             char16_t character;
-        } formatCharacters[] = {{"left-to-right mark", 0x200E}, {"right-to-left mark", 0x200F},
-                                {"left-to-right embedding", 0x202A}, {"right-to-left embedding", 0x202B},
-                                {"pop directional formatting", 0x202C}, {"left-to-right override", 0x202D},
-                                {"right-to-left override", 0x202E}, {"left-to-right isolate", 0x2066},
-                                {"right-to-left isolate", 0x2067}, {"first strong isolate", 0x2068},
-                                {"pop directional isolate", 0x2069}, {"zero width space", 0x200B},
-                                {"zero width joiner", 0x200D}, {"soft hyphen", 0x00AD},
-                                {"byte order mark", 0xFEFF}, {"Arabic letter mark", 0x061C}};
+        } formatCharacters[] = {{"left-to-right mark", 0x200E},
+                                {"right-to-left mark", 0x200F},
+                                {"left-to-right embedding", 0x202A},
+                                {"right-to-left embedding", 0x202B},
+                                {"pop directional formatting", 0x202C},
+                                {"left-to-right override", 0x202D},
+                                {"right-to-left override", 0x202E},
+                                {"left-to-right isolate", 0x2066},
+                                {"right-to-left isolate", 0x2067},
+                                {"first strong isolate", 0x2068},
+                                {"pop directional isolate", 0x2069},
+                                {"zero width space", 0x200B},
+                                {"zero width joiner", 0x200D},
+                                {"soft hyphen", 0x00AD},
+                                {"byte order mark", 0xFEFF},
+                                {"Arabic letter mark", 0x061C}};
         for (const auto &format : formatCharacters)
             QTest::newRow(format.row) << QStringLiteral("Проект") + QChar(format.character) + QStringLiteral("-1")
                                       << QStringLiteral("символ форматирования");
@@ -222,9 +229,9 @@ private slots:
 
     void missingPictureLeavesNothing()
     {
-        SiteFolderWriter withoutScreenshot(WorkingFolder(m_folder.path()), m_settings, m_notifier, [](const QString &name) {
-            return name == u"SCRIN200.GIF" ? std::nullopt : ResourceStore::load(name);
-        });
+        SiteFolderWriter withoutScreenshot(
+            WorkingFolder(m_folder.path()), m_settings, m_notifier,
+            [](const QString &name) { return name == u"SCRIN200.GIF" ? std::nullopt : ResourceStore::load(name); });
         QVERIFY(!withoutScreenshot.write(QStringLiteral("Проект-1"), m_preview));
         QCOMPARE(entries(m_folder.path()), QStringList());
         QCOMPARE(m_notifier.events.size(), 1);
@@ -294,7 +301,8 @@ private slots:
         QVERIFY(!withRunaway.write(QStringLiteral("Проект-1"), m_preview));
         QCOMPARE(entries(m_folder.path()), QStringList());
         QCOMPARE(m_notifier.events.size(), 1);
-        QVERIFY2(m_notifier.events.first().contains(QStringLiteral("about.htm")), qPrintable(m_notifier.events.first()));
+        QVERIFY2(m_notifier.events.first().contains(QStringLiteral("about.htm")),
+                 qPrintable(m_notifier.events.first()));
     }
 
     // Hidden folders of killed writes go with the next write; the folder of a write at

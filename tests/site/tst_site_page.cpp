@@ -20,7 +20,9 @@ private slots:
         QCOMPARE(m_document.elementAt(4).tagName(), QStringLiteral("title"));
         QCOMPARE(page.keywordsMeta().attribute(QStringLiteral("name")), QStringLiteral("keywords"));
         QCOMPARE(page.descriptionMeta().attribute(QStringLiteral("name")), QStringLiteral("description"));
-        QVERIFY(page.descriptionMeta().attribute(QStringLiteral("content")).startsWith(QStringLiteral("Заработок webmoney")));
+        QVERIFY(page.descriptionMeta()
+                    .attribute(QStringLiteral("content"))
+                    .startsWith(QStringLiteral("Заработок webmoney")));
     }
 
     void anchorPositions_data()
@@ -75,21 +77,41 @@ private slots:
         QTest::addColumn<QString>("property");
         QTest::addColumn<QString>("value");
         QTest::addColumn<QString>("result");
-        QTest::newRow("empty style") << "" << "border-style" << "solid" << "border-style: solid";
-        QTest::newRow("added after others") << "border: 1px solid #000000" << "border-color" << "red"
+        QTest::newRow("empty style") << ""
+                                     << "border-style"
+                                     << "solid"
+                                     << "border-style: solid";
+        QTest::newRow("added after others") << "border: 1px solid #000000"
+                                            << "border-color"
+                                            << "red"
                                             << "border: 1px solid #000000; border-color: red";
-        QTest::newRow("replaced in place, any case") << "a: 1; BORDER-COLOR:blue; b: 2" << "border-color" << "red"
+        QTest::newRow("replaced in place, any case") << "a: 1; BORDER-COLOR:blue; b: 2"
+                                                     << "border-color"
+                                                     << "red"
                                                      << "a: 1; border-color: red; b: 2";
-        QTest::newRow("duplicates go") << "border-color: a; x: 1; border-color: b" << "border-color" << "c"
+        QTest::newRow("duplicates go") << "border-color: a; x: 1; border-color: b"
+                                       << "border-color"
+                                       << "c"
                                        << "border-color: c; x: 1";
-        QTest::newRow("removed") << "a: 1; border-color: red;" << "border-color" << "" << "a: 1";
-        QTest::newRow("semicolon in url kept") << "background: url('a;b.gif'); c: d" << "c" << "e"
+        QTest::newRow("removed") << "a: 1; border-color: red;"
+                                 << "border-color"
+                                 << ""
+                                 << "a: 1";
+        QTest::newRow("semicolon in url kept") << "background: url('a;b.gif'); c: d"
+                                               << "c"
+                                               << "e"
                                                << "background: url('a;b.gif'); c: e";
-        QTest::newRow("semicolon in unquoted url kept") << "background: url(a;b.gif) no-repeat; c: d" << "c" << "e"
+        QTest::newRow("semicolon in unquoted url kept") << "background: url(a;b.gif) no-repeat; c: d"
+                                                        << "c"
+                                                        << "e"
                                                         << "background: url(a;b.gif) no-repeat; c: e";
-        QTest::newRow("url with a semicolon replaced whole") << "background: url(a;b.gif); c: d" << "background"
-                                                             << "url(x;y.gif)" << "background: url(x;y.gif); c: d";
-        QTest::newRow("prefix is another property") << "border-color-x: 1" << "border-color" << "red"
+        QTest::newRow("url with a semicolon replaced whole") << "background: url(a;b.gif); c: d"
+                                                             << "background"
+                                                             << "url(x;y.gif)"
+                                                             << "background: url(x;y.gif); c: d";
+        QTest::newRow("prefix is another property") << "border-color-x: 1"
+                                                    << "border-color"
+                                                    << "red"
                                                     << "border-color-x: 1; border-color: red";
     }
 

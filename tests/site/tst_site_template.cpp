@@ -17,11 +17,12 @@ private slots:
         const QString base = SiteTemplate::kPictureBase;
         QTest::newRow("cover") << "<img src=\"lariton-ekoover.gif\">"
                                << "<img src=\"" + base + "lariton-ekoover.gif\">";
-        QTest::newRow("screenshot, twice") << "scrin200.gif scrin200.gif"
-                                           << base + "scrin200.gif " + base + "scrin200.gif";
+        QTest::newRow("screenshot, twice")
+            << "scrin200.gif scrin200.gif" << base + "scrin200.gif " + base + "scrin200.gif";
         QTest::newRow("other case left alone") << "SCRIN200.GIF Lariton-Ekoover.gif"
                                                << "SCRIN200.GIF Lariton-Ekoover.gif";
-        QTest::newRow("no picture") << "about.htm" << "about.htm";
+        QTest::newRow("no picture") << "about.htm"
+                                    << "about.htm";
     }
 
     void picturePrefix()
@@ -64,8 +65,9 @@ private slots:
         design.headingColour = QStringLiteral("#000080");
         design.glowStrength = QStringLiteral("10");
         design.glowColour = QStringLiteral("#FF0000");
-        const QString text = QStringLiteral("a@@NazvaSize@@pt @@NazvaColor@@|@@NazvaGlowWight@@px @@NazvaGlowColor@@ "
-                                            "@@NazvaSize@@ @@nazvasize@@");
+        const QString text = QStringLiteral(
+            "a@@NazvaSize@@pt @@NazvaColor@@|@@NazvaGlowWight@@px @@NazvaGlowColor@@ "
+            "@@NazvaSize@@ @@nazvasize@@");
         QCOMPARE(SiteTemplate::withHeadingStyle(text, design),
                  QStringLiteral("a42pt #000080|10px #FF0000 42 @@nazvasize@@"));
     }
@@ -89,7 +91,8 @@ private slots:
         design.headingColour = QStringLiteral("#000080");
         design.glowStrength = QStringLiteral("12");
         design.glowColour = QStringLiteral("#C00000");
-        const QString page = SiteTemplate::withHeadingStyle(SiteTemplate::prepare(defaultProjectSettings()).value(), design);
+        const QString page =
+            SiteTemplate::withHeadingStyle(SiteTemplate::prepare(defaultProjectSettings()).value(), design);
         QVERIFY(page.contains(QStringLiteral("text-shadow: 0 0 12px #C00000")));
         QVERIFY(page.contains(QStringLiteral("FILTER: Glow(Strength=12, Color=#C00000)")));
         QVERIFY(page.contains(QStringLiteral("FONT-SIZE: 42pt")));

@@ -12,17 +12,25 @@ struct EventLog {
 
     class Opener final : public LinkOpener {
     public:
-        explicit Opener(QStringList &events) : m_events(events) {}
+        explicit Opener(QStringList &events)
+            : m_events(events)
+        {
+        }
         void shellOpen(const QString &text) override { m_events << QStringLiteral("open ") + text; }
+
     private:
         QStringList &m_events;
     };
 
     class Notifier final : public UserNotifier {
     public:
-        explicit Notifier(QStringList &events) : m_events(events) {}
+        explicit Notifier(QStringList &events)
+            : m_events(events)
+        {
+        }
         void showMessage(const QString &text) override { m_events << text; }
         void beep() override { m_events << QStringLiteral("<beep>"); }
+
     private:
         QStringList &m_events;
     };

@@ -32,12 +32,13 @@ enum class Spot { Centre, Start };
 // Spot::Start is just inside its left edge, for text around a nested link.
 inline QPoint elementPoint(QWebEngineView *view, const QString &id, Spot spot = Spot::Centre)
 {
-    const QVariant answer = evaluate(view, QStringLiteral(
-        "(function () { var e = document.getElementById(%1); if (!e) return null;"
-        " e.scrollIntoView({block: 'center'}); var r = e.getBoundingClientRect();"
-        " return [%2, r.top + r.height / 2]; })()").arg(
-            QLatin1Char('\'') + QString(id).replace(QLatin1Char('\''), QLatin1String("\\'")) + QLatin1Char('\''),
-            spot == Spot::Start ? QStringLiteral("r.left + 3") : QStringLiteral("r.left + r.width / 2")));
+    const QVariant answer = evaluate(
+        view,
+        QStringLiteral("(function () { var e = document.getElementById(%1); if (!e) return null;"
+                       " e.scrollIntoView({block: 'center'}); var r = e.getBoundingClientRect();"
+                       " return [%2, r.top + r.height / 2]; })()")
+            .arg(QLatin1Char('\'') + QString(id).replace(QLatin1Char('\''), QLatin1String("\\'")) + QLatin1Char('\''),
+                 spot == Spot::Start ? QStringLiteral("r.left + 3") : QStringLiteral("r.left + r.width / 2")));
     const QVariantList xy = answer.toList();
     if (xy.size() != 2)
         return {-1, -1};

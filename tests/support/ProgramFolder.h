@@ -53,8 +53,7 @@ public:
         f.close();
         QFile::remove(filePath(name));
         QProcess make;
-        make.start(QStringLiteral(LARITON_EXECUTABLE),
-                   {QStringLiteral("--make-copy"), settingsFile, filePath(name)});
+        make.start(QStringLiteral(LARITON_EXECUTABLE), {QStringLiteral("--make-copy"), settingsFile, filePath(name)});
         return make.waitForFinished(kWaitMs) && make.exitStatus() == QProcess::NormalExit && make.exitCode() == 0;
     }
 

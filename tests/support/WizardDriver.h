@@ -63,10 +63,10 @@ private:
 inline QString elementAt(QWebEngineView *view, QPoint at)
 {
     return PageViewDriver::evaluate(view, QStringLiteral("(function () { var e = document.elementFromPoint(%1, %2);"
-                                         " var b = e ? e.closest('button') : null; e = b || e;"
-                                         " return e ? e.id : ''; })()")
-                              .arg(at.x())
-                              .arg(at.y()))
+                                                         " var b = e ? e.closest('button') : null; e = b || e;"
+                                                         " return e ? e.id : ''; })()")
+                                              .arg(at.x())
+                                              .arg(at.y()))
         .toString();
 }
 
@@ -112,13 +112,13 @@ inline bool replaceField(MainWindow &mainWindow, const QString &id, const QStrin
     return waitUntil([&] { return fieldValue(mainWindow.document(), id) == text; }, 30000);
 }
 
-
 // The main window of the program at `mainFile`, started up and shown, its clicks on the
 // wizard's start button rebranding `mainFile` for real.
 class ProgramInProcess final {
 public:
     explicit ProgramInProcess(const QString &mainFile)
-        : ProgramInProcess(RebrandingFiles::around(QFileInfo(mainFile).absolutePath(), QFileInfo(mainFile).fileName(), {}))
+        : ProgramInProcess(
+            RebrandingFiles::around(QFileInfo(mainFile).absolutePath(), QFileInfo(mainFile).fileName(), {}))
     {
     }
 
@@ -136,8 +136,8 @@ public:
     {
         const QString program = files.rewritesRunningProgram() ? files.mainFile : files.installedProgram;
         const StartupEnvironment environment{program, QFileInfo(program).fileName(), {}, files.rebrandedCopy()};
-        return mainWindow.startUp(environment, splash, starts, [] { return 0.5; }) == StartupOutcome::Running &&
-               QTest::qWaitForWindowExposed(&mainWindow);
+        return mainWindow.startUp(environment, splash, starts, [] { return 0.5; }) == StartupOutcome::Running
+               && QTest::qWaitForWindowExposed(&mainWindow);
     }
 
     // Section button 16, until its page is shown with its fields filled.
@@ -146,10 +146,15 @@ public:
         QTest::mouseClick(mainWindow.sectionButton(16), Qt::LeftButton);
         QWebEngineView *view = mainWindow.pageView()->webView();
         const QString earn = lookupSetting(data.settings, QStringLiteral("earn"));
-        return waitUntil([&] { return mainWindow.pageView()->isDocumentShown() && mainWindow.pageView()->routesClicks(); }, 30000) &&
-               waitUntil([&] {
-                   return PageViewDriver::evaluate(view, "document.getElementById('earn').value").toString() == earn;
-               }, 30000);
+        return waitUntil(
+                   [&] { return mainWindow.pageView()->isDocumentShown() && mainWindow.pageView()->routesClicks(); },
+                   30000)
+               && waitUntil(
+                   [&] {
+                       return PageViewDriver::evaluate(view, "document.getElementById('earn').value").toString()
+                              == earn;
+                   },
+                   30000);
     }
 
     bool clickStartButton() { return clickInPlace(mainWindow.pageView()->webView(), QStringLiteral("myproject")); }

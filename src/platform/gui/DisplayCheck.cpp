@@ -31,7 +31,8 @@ bool connectsToX11(const QString &display)
 
 QString noDisplayMessage(const QString &programPath)
 {
-    return QStringLiteral("Не найден графический дисплей: программе «Ларитон» нужен рабочий стол.\n"
-                          "Без рабочего стола её можно запустить на виртуальном дисплее Xvfb:  xvfb-run -a %1")
+    return QStringLiteral(
+               "Не найден графический дисплей: программе «Ларитон» нужен рабочий стол.\n"
+               "Без рабочего стола её можно запустить на виртуальном дисплее Xvfb:  xvfb-run -a %1")
         .arg(programPath);
 }

@@ -18,11 +18,10 @@ std::shared_ptr<PageProfile> PageProfile::shared()
 
 PageProfile::PageProfile()
 {
-    PageScheme::registerScheme(); // no-op normally; warns if it is too late
+    PageScheme::registerScheme();        // no-op normally; warns if it is too late
     m_profile = new QWebEngineProfile(); // off the record: nothing is stored on disk
     m_profile->installUrlSchemeHandler(
-        PageScheme::kName,
-        new PageSchemeHandler([this](quint64 loadNumber) { return page(loadNumber); }, m_profile));
+        PageScheme::kName, new PageSchemeHandler([this](quint64 loadNumber) { return page(loadNumber); }, m_profile));
 }
 
 // The views, and so their pages, are gone before their profile.

@@ -24,7 +24,8 @@ bool PageWebPage::acceptNavigationRequest(const QUrl &url, NavigationType type, 
 
 void PageWebPage::offerExternally(const QUrl &url)
 {
-    static const QStringList kExternalSchemes{QStringLiteral("http"), QStringLiteral("https"), QStringLiteral("mailto")};
+    static const QStringList kExternalSchemes{QStringLiteral("http"), QStringLiteral("https"),
+                                              QStringLiteral("mailto")};
     if (kExternalSchemes.contains(url.scheme()))
         emit externalLinkRequested(url);
 }

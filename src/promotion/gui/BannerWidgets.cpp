@@ -5,8 +5,7 @@
 
 #include <QMouseEvent>
 
-BannerWidgets::BannerWidgets(const std::array<QWidget *, 3> &pictures, RunningLineBox *line,
-                             QObject *parent)
+BannerWidgets::BannerWidgets(const std::array<QWidget *, 3> &pictures, RunningLineBox *line, QObject *parent)
     : QObject(parent)
     , m_line(line)
 {
@@ -65,7 +64,7 @@ bool BannerWidgets::eventFilter(QObject *watched, QEvent *event)
     } else if (event->type() == QEvent::MouseButtonRelease) {
         const auto *mouse = static_cast<QMouseEvent *>(event);
         const bool click = m_pressed == watched && mouse->button() == Qt::LeftButton
-            && static_cast<QWidget *>(watched)->rect().contains(mouse->position().toPoint());
+                           && static_cast<QWidget *>(watched)->rect().contains(mouse->position().toPoint());
         m_pressed = nullptr;
         if (click)
             emit pictureClicked(index);

@@ -18,8 +18,7 @@ class BannerWidgets final : public QObject, public BannerView {
     Q_DISABLE_COPY_MOVE(BannerWidgets)
 
 public:
-    BannerWidgets(const std::array<QWidget *, 3> &pictures, RunningLineBox *line,
-                  QObject *parent = nullptr);
+    BannerWidgets(const std::array<QWidget *, 3> &pictures, RunningLineBox *line, QObject *parent = nullptr);
 
     void showPicture(int n) override;
     void setLineText(const QString &text) override;

@@ -21,8 +21,7 @@ class LetterWindow final : public QWidget {
 public:
     static const QString kTitle;
 
-    LetterWindow(const ProjectSettings &settings, LetterGenerator generator,
-                 QWidget *parent = nullptr);
+    LetterWindow(const ProjectSettings &settings, LetterGenerator generator, QWidget *parent = nullptr);
 
     LetterFields fields() const;
 

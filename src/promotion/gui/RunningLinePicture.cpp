@@ -62,7 +62,7 @@ bool RunningLinePicture::build(QLineEdit &look, const QString &text)
     if (period > kMostPhases)
         return false;
     const qsizetype blanks = std::find_if(text.cbegin(), text.cend(), [](QChar c) { return c != QLatin1Char(' '); })
-        - text.cbegin();
+                             - text.cbegin();
 
     // The box's own reckoning decides; where it differs from the one here, no picture.
     const QFontMetrics boxMetrics(look.font());

@@ -69,14 +69,14 @@ private:
 
     QLineEdit *m_look = nullptr;
     QString m_text;
-    int m_leadingBlanks = 0;       // of m_text: the advertisement is what follows them
-    QList<int> m_inkHeights;       // [d]: the box's height of the ink of m_text without d characters
-    qint64 m_advance64 = 0;        // one column in 1/64 px
-    int m_period = 1;              // columns after which a shift is whole pixels again
-    int m_periodPixels = 0;        // their width
+    int m_leadingBlanks = 0; // of m_text: the advertisement is what follows them
+    QList<int> m_inkHeights; // [d]: the box's height of the ink of m_text without d characters
+    qint64 m_advance64 = 0;  // one column in 1/64 px
+    int m_period = 1;        // columns after which a shift is whole pixels again
+    int m_periodPixels = 0;  // their width
     QSize m_phaseSize;
     QBitArray m_leftOverhangs;          // [i]: the advertisement's character i inks before its place
     qsizetype m_firstRightOverhang = 0; // the first character inking beyond its place
-    mutable QImage m_drawings; // [k]: the advertisement behind k blanks, one under the other
-    mutable QBitArray m_drawn; // [k]: drawn for this text
+    mutable QImage m_drawings;          // [k]: the advertisement behind k blanks, one under the other
+    mutable QBitArray m_drawn;          // [k]: drawn for this text
 };

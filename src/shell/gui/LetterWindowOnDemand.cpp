@@ -3,8 +3,8 @@
 #include "LetterGenerator.h"
 #include "LetterWindow.h"
 
-LetterWindowOnDemand::LetterWindowOnDemand(const ProjectSettings &settings, LinkOpener &opener,
-                                           UserNotifier &notifier, const WorkingFolder &workingFolder)
+LetterWindowOnDemand::LetterWindowOnDemand(const ProjectSettings &settings, LinkOpener &opener, UserNotifier &notifier,
+                                           const WorkingFolder &workingFolder)
     : m_keeper([&settings, &opener, &notifier, workingFolder] {
         return new LetterWindow(settings, LetterGenerator(opener, notifier, workingFolder));
     })

@@ -34,14 +34,14 @@ void paintBackground(QWidget *widget, const QColor &colour)
 bool isPassingWindow(const QWidget *window)
 {
     const Qt::WindowType type = window->windowType();
-    return qobject_cast<const QDialog *>(window) || qobject_cast<const SplashWindow *>(window)
-           || type == Qt::Popup || type == Qt::ToolTip;
+    return qobject_cast<const QDialog *>(window) || qobject_cast<const SplashWindow *>(window) || type == Qt::Popup
+           || type == Qt::ToolTip;
 }
 
 } // namespace
 
 MainWindow::MainWindow(ProgramData &programData, LinkOpener &opener, UserNotifier &notifier, PageLoader pages,
-             const WorkingFolder &workingFolder, QWidget *parent)
+                       const WorkingFolder &workingFolder, QWidget *parent)
     : QWidget(parent)
     , m_data(programData)
     , m_notifier(notifier)
@@ -102,8 +102,7 @@ void MainWindow::buildBanner(const ProgramData &programData, LinkOpener &opener)
     // so what start-up fills in later is what they show.
     const std::array<QWidget *, 3> pictures{m_bannerPictures[0], m_bannerPictures[1], m_bannerPictures[2]};
     m_bannerWidgets = new BannerWidgets(pictures, m_runningLineBox, this);
-    m_bannerController =
-        new BannerController(*m_bannerWidgets, programData.adList, programData.settings, opener, this);
+    m_bannerController = new BannerController(*m_bannerWidgets, programData.adList, programData.settings, opener, this);
     connect(m_bannerWidgets, &BannerWidgets::pictureClicked, m_bannerController, &BannerController::pictureClicked);
     connect(m_bannerWidgets, &BannerWidgets::lineClicked, m_bannerController, &BannerController::lineClicked);
 }
@@ -135,7 +134,7 @@ MenuButton *MainWindow::sectionButton(int index) const
 }
 
 StartupOutcome MainWindow::startUp(const StartupEnvironment &environment, StartupSplash &splash,
-                                RebrandingStarts &starts, const StartupSequence::RandomFraction &random)
+                                   RebrandingStarts &starts, const StartupSequence::RandomFraction &random)
 {
     m_splash = &splash;
     StartupSequence sequence(m_data, *this, splash, *this, starts, m_notifier);

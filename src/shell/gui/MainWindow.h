@@ -39,12 +39,12 @@ class MainWindow final : public QWidget, private StartupWindows, private Section
 public:
     // "cur.htm" goes into `workingFolder`.
     MainWindow(ProgramData &programData, LinkOpener &opener, UserNotifier &notifier, PageLoader pages,
-          const WorkingFolder &workingFolder, QWidget *parent = nullptr);
+               const WorkingFolder &workingFolder, QWidget *parent = nullptr);
     ~MainWindow() override;
 
     // The start-up (Form_Load); shows the window at its end unless the process is to end.
     StartupOutcome startUp(const StartupEnvironment &environment, StartupSplash &splash, RebrandingStarts &starts,
-                             const StartupSequence::RandomFraction &random = {});
+                           const StartupSequence::RandomFraction &random = {});
     // Every activation from another window of the program: the page view is emptied.
     // Form_Activate: the page view is emptied.
     void emptyPageView();
@@ -92,9 +92,9 @@ private:
 
     ProgramData &m_data;
     std::map<int, MenuButton *> m_buttons;
-    QFrame *m_pageFrame = nullptr;            // Frame2
-    PageView *m_pageView = nullptr;           // WB
-    QFrame *m_lineStrip = nullptr;            // Frame1
+    QFrame *m_pageFrame = nullptr;              // Frame2
+    PageView *m_pageView = nullptr;             // WB
+    QFrame *m_lineStrip = nullptr;              // Frame1
     RunningLineBox *m_runningLineBox = nullptr; // Text4
     std::array<QLabel *, 3> m_bannerPictures{}; // Image1(0 to 2)
     BannerWidgets *m_bannerWidgets = nullptr;

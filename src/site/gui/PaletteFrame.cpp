@@ -10,7 +10,7 @@ namespace {
 constexpr int kFirstCellNumber = 7; // Label1(7) is the top cell
 constexpr int kCellWidth = 49;
 constexpr int kCellHeight = 9;
-constexpr int kCellPitch = 8;       // the cells' borders overlap by one pixel
+constexpr int kCellPitch = 8; // the cells' borders overlap by one pixel
 
 } // namespace
 

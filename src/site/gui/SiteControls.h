@@ -20,8 +20,8 @@ class SizeListBox;
 // "Label1_6" (headings; palette cells are Label1_7 to Label1_53), "Label2_<n>" (captions,
 // numbered in reading order), and "Command3" alone.
 struct SiteControls {
-    std::array<FaceButton *, 9> tabs{};   // BB(0..8)
-    std::array<QFrame *, 8> panes{};      // frmOpt(0..7)
+    std::array<FaceButton *, 9> tabs{}; // BB(0..8)
+    std::array<QFrame *, 8> panes{};    // frmOpt(0..7)
     // A text box is one line (QLineEdit) or several (PlainTextBox); one of the two is set.
     std::map<SiteTextBox, QLineEdit *> lineBoxes;
     std::map<SiteTextBox, PlainTextBox *> textBoxes;

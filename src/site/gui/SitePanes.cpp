@@ -223,7 +223,8 @@ void buildTextPane(PaneBuilder &pane, int number, SiteTextBox box, SiteSizeList 
 {
     const bool main = number == 2;
     pane.heading(number - 1, main ? QStringLiteral("2. Основной текст:") : QStringLiteral("3. Дополнительный текст:"));
-    pane.caption(main ? QStringLiteral("2.1. Набор основного текста:") : QStringLiteral("3.1. Набор дополнительного текста:"),
+    pane.caption(main ? QStringLiteral("2.1. Набор основного текста:")
+                      : QStringLiteral("3.1. Набор дополнительного текста:"),
                  8, 26, 400);
     pane.textBox(box, QStringLiteral("Text1_%1").arg(number - 1), QRect(0, 42, 825, 81));
     pane.caption(QStringLiteral("%1.2. Размер текста:").arg(number), 8, 130, 140);
@@ -294,9 +295,10 @@ void buildCompilePane(PaneBuilder &pane, SiteControls &controls)
 {
     pane.heading(54, QStringLiteral("Компиляция (создание) сайта:"));
     pane.caption(QStringLiteral("Введите навазние папки, в которую будет скомпилирован сайт:"), 16, 62, 793);
-    pane.lineBox(SiteTextBox::FolderName, QStringLiteral("Text1_8"), QRect(16, 80, 793, 19), QStringLiteral("Проект-1"));
-    controls.compile = pane.button(QStringLiteral("Command3"), QStringLiteral("КОМПИЛИРОВАТЬ!"), 0xFFC0C0,
-                                   QRect(88, 112, 625, 25));
+    pane.lineBox(SiteTextBox::FolderName, QStringLiteral("Text1_8"), QRect(16, 80, 793, 19),
+                 QStringLiteral("Проект-1"));
+    controls.compile =
+        pane.button(QStringLiteral("Command3"), QStringLiteral("КОМПИЛИРОВАТЬ!"), 0xFFC0C0, QRect(88, 112, 625, 25));
     QFont font(QStringLiteral("MS Sans Serif"));
     font.setStyleHint(QFont::SansSerif);
     font.setPointSizeF(13.5);
@@ -328,7 +330,9 @@ SiteControls build(QWidget *window)
     }
 
     int captionNumber = 0;
-    auto builder = [&](int pane) { return PaneBuilder(controls.panes[static_cast<std::size_t>(pane)], controls, captionNumber); };
+    auto builder = [&](int pane) {
+        return PaneBuilder(controls.panes[static_cast<std::size_t>(pane)], controls, captionNumber);
+    };
     PaneBuilder heading = builder(0);
     buildHeadingPane(heading);
     heading.fitCaptions();

@@ -70,8 +70,8 @@ SiteWindow::SiteWindow(const ProjectSettings &settings, UserDialogs &dialogs, Cu
     m_palette->raise();
 
     connectControls();
-    m_logic = std::make_unique<SiteConstructor>(*this, m_preview->document(), *m_preview, m_helpView->document(), *m_helpView,
-                                                settings, dialogs, currentPage, workingFolder);
+    m_logic = std::make_unique<SiteConstructor>(*this, m_preview->document(), *m_preview, m_helpView->document(),
+                                                *m_helpView, settings, dialogs, currentPage, workingFolder);
     connectLogic();
     m_logic->load(); // Form_Load
 }
@@ -100,7 +100,8 @@ void SiteWindow::connectControls()
 {
     for (const auto &[box, edit] : m_controls.lineBoxes) {
         // textEdited: typing only, never setText.
-        connect(edit, &QLineEdit::textEdited, this, [this, box = box](const QString &text) { emit textEdited(box, text); });
+        connect(edit, &QLineEdit::textEdited, this,
+                [this, box = box](const QString &text) { emit textEdited(box, text); });
     }
     for (const auto &[box, edit] : m_controls.textBoxes) {
         connect(edit, &QPlainTextEdit::textChanged, this, [this, box = box, edit = edit] {
@@ -109,7 +110,8 @@ void SiteWindow::connectControls()
         });
     }
     for (const auto &[list, combo] : m_controls.lists)
-        connect(combo, &SizeListBox::sizeChosen, this, [this, list = list](const QString &entry) { emit sizeChosen(list, entry); });
+        connect(combo, &SizeListBox::sizeChosen, this,
+                [this, list = list](const QString &entry) { emit sizeChosen(list, entry); });
     for (const auto &[swatch, box] : m_controls.swatches)
         connect(box, &ColourSwatch::clicked, this, [this, swatch = swatch] { emit swatchClicked(swatch); });
     connect(m_palette, &PaletteFrame::cellClicked, this, &SiteWindow::paletteCellClicked);

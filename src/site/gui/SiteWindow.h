@@ -70,8 +70,8 @@ private:
     void connectControls();
     void connectLogic();
 
-    PageView *m_preview = nullptr;  // WB
-    PageView *m_helpView = nullptr; // WBhelp
+    PageView *m_preview = nullptr;     // WB
+    PageView *m_helpView = nullptr;    // WBhelp
     PaletteFrame *m_palette = nullptr; // Frame1
     SiteControls m_controls;
     bool m_filling = false; // the program is putting a text into a box

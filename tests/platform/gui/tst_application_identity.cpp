@@ -82,7 +82,8 @@ private slots:
         QCOMPARE(entryValue(entry, QStringLiteral("Exec")), QStringLiteral("lariton"));
         QCOMPARE(entryValue(entry, QStringLiteral("Icon")), QStringLiteral("lariton"));
 
-        const QString metainfo = fileText(kPackaging + QGuiApplication::desktopFileName() + QStringLiteral(".metainfo.xml"));
+        const QString metainfo =
+            fileText(kPackaging + QGuiApplication::desktopFileName() + QStringLiteral(".metainfo.xml"));
         QVERIFY(metainfo.contains(QStringLiteral("<launchable type=\"desktop-id\">%1</launchable>").arg(desktopFile)));
     }
 
@@ -114,7 +115,8 @@ private slots:
         QFETCH(QString, kind);
         std::unique_ptr<QWidget> window;
         if (kind == QLatin1String("message box"))
-            window = std::make_unique<QMessageBox>(QMessageBox::NoIcon, QStringLiteral("Ларитон"), QStringLiteral("Текст"));
+            window =
+                std::make_unique<QMessageBox>(QMessageBox::NoIcon, QStringLiteral("Ларитон"), QStringLiteral("Текст"));
         else
             window = std::make_unique<QWidget>();
         window->show();

@@ -15,16 +15,36 @@ private slots:
         QTest::addColumn<bool>("available");
         QTest::addColumn<QString>("asked"); // the X display tried, if any
 
-        QTest::newRow("nothing set") << "" << "" << "" << true << false << "";
-        QTest::newRow("X display that answers") << "" << ":0" << "" << true << true << ":0";
-        QTest::newRow("X display that does not") << "" << ":7" << "" << false << false << ":7";
-        QTest::newRow("xcb named, no display") << "xcb" << "" << "" << true << false << "";
-        QTest::newRow("xcb first of a list") << "xcb;offscreen" << ":3" << "" << false << false << ":3";
-        QTest::newRow("xcb with options") << "xcb:foo=1" << ":3" << "" << true << true << ":3";
-        QTest::newRow("Wayland display") << "" << "" << "wayland-0" << false << true << "";
-        QTest::newRow("xcb named beside Wayland") << "xcb" << "" << "wayland-0" << true << false << "";
-        QTest::newRow("offscreen") << "offscreen" << "" << "" << false << true << "";
-        QTest::newRow("vnc") << "vnc" << "" << "" << false << true << "";
+        QTest::newRow("nothing set") << ""
+                                     << ""
+                                     << "" << true << false << "";
+        QTest::newRow("X display that answers") << ""
+                                                << ":0"
+                                                << "" << true << true << ":0";
+        QTest::newRow("X display that does not") << ""
+                                                 << ":7"
+                                                 << "" << false << false << ":7";
+        QTest::newRow("xcb named, no display") << "xcb"
+                                               << ""
+                                               << "" << true << false << "";
+        QTest::newRow("xcb first of a list") << "xcb;offscreen"
+                                             << ":3"
+                                             << "" << false << false << ":3";
+        QTest::newRow("xcb with options") << "xcb:foo=1"
+                                          << ":3"
+                                          << "" << true << true << ":3";
+        QTest::newRow("Wayland display") << ""
+                                         << ""
+                                         << "wayland-0" << false << true << "";
+        QTest::newRow("xcb named beside Wayland") << "xcb"
+                                                  << ""
+                                                  << "wayland-0" << true << false << "";
+        QTest::newRow("offscreen") << "offscreen"
+                                   << ""
+                                   << "" << false << true << "";
+        QTest::newRow("vnc") << "vnc"
+                             << ""
+                             << "" << false << true << "";
     }
 
     void qtIsStartedOnlyWithADisplayItCanReach()
@@ -44,10 +64,7 @@ private slots:
         QCOMPARE(tried, asked.isEmpty() ? QStringList() : QStringList{asked});
     }
 
-    void aDisplayNobodyServesDoesNotConnect()
-    {
-        QVERIFY(!connectsToX11(QStringLiteral(":4711")));
-    }
+    void aDisplayNobodyServesDoesNotConnect() { QVERIFY(!connectsToX11(QStringLiteral(":4711"))); }
 
     void theMessageTellsHowToRunWithoutADesktop()
     {

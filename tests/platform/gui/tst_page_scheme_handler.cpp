@@ -34,12 +34,12 @@ private slots:
         document.setBodyInnerHtml(QStringLiteral("<p id=\"only\">Страница</p>"));
         profile = new QWebEngineProfile(this);
         profile->installUrlSchemeHandler(PageScheme::kName, new PageSchemeHandler(
-            [this](quint64 page) -> std::optional<QByteArray> {
-                if (page != 1)
-                    return std::nullopt; // no view shows it
-                return document.toHtml().toUtf8();
-            },
-            profile));
+                                                                [this](quint64 page) -> std::optional<QByteArray> {
+                                                                    if (page != 1)
+                                                                        return std::nullopt; // no view shows it
+                                                                    return document.toHtml().toUtf8();
+                                                                },
+                                                                profile));
         QCOMPARE(PageScheme::pageUrl(1), QUrl("lariton://page/1"));
     }
 

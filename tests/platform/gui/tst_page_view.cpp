@@ -75,10 +75,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(view));
     }
 
-    void cleanup()
-    {
-        delete view;
-    }
+    void cleanup() { delete view; }
 
     void showsWhatTheDocumentHolds_andRunsNoPageScript()
     {
@@ -112,10 +109,14 @@ private slots:
     {
         QTest::addColumn<QString>("clickOn");
         QTest::addColumn<QString>("reported");
-        QTest::newRow("caption of a button is the button") << "caption" << "start";
-        QTest::newRow("element without id inside one with id: the inner one") << "plain-target" << "";
-        QTest::newRow("link that would open a window") << "blank" << "blank";
-        QTest::newRow("link inside the program") << "inside" << "inside";
+        QTest::newRow("caption of a button is the button") << "caption"
+                                                           << "start";
+        QTest::newRow("element without id inside one with id: the inner one") << "plain-target"
+                                                                              << "";
+        QTest::newRow("link that would open a window") << "blank"
+                                                       << "blank";
+        QTest::newRow("link inside the program") << "inside"
+                                                 << "inside";
     }
 
     void routedClick_reportsTheSourceElement()
@@ -137,8 +138,10 @@ private slots:
     {
         show(true);
         QSignalSpy clicked(view, &PageView::elementClicked);
-        const QVariantList xy = evaluate(web(), "(function(){var r=document.querySelector('.noid').getBoundingClientRect();"
-                                                 "return [r.left + r.width/2, r.top + r.height/2];})()").toList();
+        const QVariantList xy = evaluate(web(),
+                                         "(function(){var r=document.querySelector('.noid').getBoundingClientRect();"
+                                         "return [r.left + r.width/2, r.top + r.height/2];})()")
+                                    .toList();
         QCOMPARE(xy.size(), 2);
         QTest::mouseClick(inputTarget(web()), Qt::LeftButton, Qt::NoModifier,
                           QPoint(qRound(xy[0].toDouble()), qRound(xy[1].toDouble())));
@@ -171,9 +174,8 @@ private slots:
     {
         show(true);
         QString valueWhenClicked;
-        connect(view, &PageView::elementClicked, this, [&](const QString &) {
-            valueWhenClicked = doc->elementById("field").value();
-        });
+        connect(view, &PageView::elementClicked, this,
+                [&](const QString &) { valueWhenClicked = doc->elementById("field").value(); });
         QSignalSpy clicked(view, &PageView::elementClicked);
 
         QVERIFY(typeInto(web(), "field", "site.example/abc"));
@@ -187,8 +189,9 @@ private slots:
     void typedValues_goToTheRightOneOfTwoFieldsWithOneId()
     {
         show(false);
-        const QString script = "(function(){var t=document.querySelectorAll('[id=twin]')[1];"
-                               "var r=t.getBoundingClientRect();return [r.left + r.width/2, r.top + r.height/2];})()";
+        const QString script =
+            "(function(){var t=document.querySelectorAll('[id=twin]')[1];"
+            "var r=t.getBoundingClientRect();return [r.left + r.width/2, r.top + r.height/2];})()";
         const QVariantList xy = evaluate(web(), script).toList();
         QCOMPARE(xy.size(), 2);
         QTest::mouseClick(inputTarget(web()), Qt::LeftButton, Qt::NoModifier,
@@ -450,7 +453,8 @@ private slots:
         QVERIFY(shown.wait(30000));
         QCOMPARE(shown.size(), 1);
         QVERIFY(hidden.routesClicks());
-        QCOMPARE(evaluate(hidden.webView(), "document.getElementById('top').textContent").toString(), QString("Помощь"));
+        QCOMPARE(evaluate(hidden.webView(), "document.getElementById('top').textContent").toString(),
+                 QString("Помощь"));
     }
 
     // Views share one profile and its scheme: each still shows its own document, takes
@@ -460,7 +464,8 @@ private slots:
         show(true);
         QPointer<QWebEngineProfile> profile = web()->page()->profile();
         auto second = std::make_unique<PageView>();
-        second->document().setBodyInnerHtml("<p id=\"top\">Другая</p><a id=\"go\" href=\"http://example.invalid/\">x</a>");
+        second->document().setBodyInnerHtml(
+            "<p id=\"top\">Другая</p><a id=\"go\" href=\"http://example.invalid/\">x</a>");
         second->resize(400, 300);
         second->show();
         QSignalSpy secondShown(second.get(), &PageView::documentShown);
@@ -469,10 +474,11 @@ private slots:
         QCOMPARE(second->webView()->page()->profile(), profile.data());
 
         QCOMPARE(textOf("top"), QString("Страница"));
-        QCOMPARE(evaluate(second->webView(), "document.getElementById('top').textContent").toString(), QString("Другая"));
+        QCOMPARE(evaluate(second->webView(), "document.getElementById('top').textContent").toString(),
+                 QString("Другая"));
         second->document().elementById("top").setInnerText("Изменена");
-        QTRY_COMPARE_WITH_TIMEOUT(
-            evaluate(second->webView(), "document.getElementById('top').textContent").toString(), QString("Изменена"), 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(evaluate(second->webView(), "document.getElementById('top').textContent").toString(),
+                                  QString("Изменена"), 20000);
         QCOMPARE(textOf("top"), QString("Страница"));
 
         QSignalSpy firstClicked(view, &PageView::elementClicked);

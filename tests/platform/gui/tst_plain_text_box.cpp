@@ -38,8 +38,10 @@ private slots:
     void pastingNothing_leavesTheBoxAsItWas_data()
     {
         QTest::addColumn<Paste>("paste");
-        QTest::newRow("Ctrl+V") << Paste([](PlainTextBox &box) { QTest::keyClick(&box, Qt::Key_V, Qt::ControlModifier); });
-        QTest::newRow("Shift+Insert") << Paste([](PlainTextBox &box) { QTest::keyClick(&box, Qt::Key_Insert, Qt::ShiftModifier); });
+        QTest::newRow("Ctrl+V") << Paste(
+            [](PlainTextBox &box) { QTest::keyClick(&box, Qt::Key_V, Qt::ControlModifier); });
+        QTest::newRow("Shift+Insert") << Paste(
+            [](PlainTextBox &box) { QTest::keyClick(&box, Qt::Key_Insert, Qt::ShiftModifier); });
         QTest::newRow("middle button") << Paste([](PlainTextBox &box) {
             QTest::mouseClick(box.viewport(), Qt::MiddleButton, Qt::NoModifier, box.viewport()->rect().center());
         });

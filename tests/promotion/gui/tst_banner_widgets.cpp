@@ -172,8 +172,8 @@ void BannerWidgetsTest::lineBoxShowsTheTextFromItsFirstCharacter_data()
     const QString blanks(80, QLatin1Char(' '));
     QTest::newRow("longer than the box, a letter first") << QStringLiteral("W") + blanks << true << false;
     QTest::newRow("longer than the box, a letter last") << blanks + QStringLiteral("W") << false << false;
-    QTest::newRow("scrolling in: still outside on the right") << QString(45, QLatin1Char(' ')) + QStringLiteral("WWW")
-                                                              << false << false;
+    QTest::newRow("scrolling in: still outside on the right")
+        << QString(45, QLatin1Char(' ')) + QStringLiteral("WWW") << false << false;
     QTest::newRow("short, from the left") << QStringLiteral("WWW") << true << false;
 }
 

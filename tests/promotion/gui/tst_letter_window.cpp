@@ -19,7 +19,6 @@
 
 namespace {
 
-
 } // namespace
 
 class LetterWindowTest final : public QObject {
@@ -51,9 +50,8 @@ private:
 
 LetterWindow *LetterWindowTest::makeWindow(const QString &folder)
 {
-    return new LetterWindow(m_settings,
-                            LetterGenerator(m_log.opener, m_log.notifier, WorkingFolder(folder),
-                                            [] { return std::optional<QString>(letterFixture()); }));
+    return new LetterWindow(m_settings, LetterGenerator(m_log.opener, m_log.notifier, WorkingFolder(folder),
+                                                        [] { return std::optional<QString>(letterFixture()); }));
 }
 
 QLineEdit *LetterWindowTest::box(const QString &name) const
@@ -82,11 +80,16 @@ void LetterWindowTest::boxesAsLoaded_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("text");
-    QTest::newRow("Text1 greeting") << "Text1" << "Уважаемый пользователь Интернета!";
-    QTest::newRow("Text2 download") << "Text2" << "http://dl.example/p.zip";
-    QTest::newRow("Text4 signature") << "Text4" << "Участник проекта Ларитон.";
-    QTest::newRow("Text5 site") << "Text5" << "http://site.example";
-    QTest::newRow("Text6 e-mail") << "Text6" << "me@mail.example";
+    QTest::newRow("Text1 greeting") << "Text1"
+                                    << "Уважаемый пользователь Интернета!";
+    QTest::newRow("Text2 download") << "Text2"
+                                    << "http://dl.example/p.zip";
+    QTest::newRow("Text4 signature") << "Text4"
+                                     << "Участник проекта Ларитон.";
+    QTest::newRow("Text5 site") << "Text5"
+                                << "http://site.example";
+    QTest::newRow("Text6 e-mail") << "Text6"
+                                  << "me@mail.example";
 }
 
 void LetterWindowTest::boxesAsLoaded()
@@ -144,11 +147,11 @@ void LetterWindowTest::generateWithBoxesAsLoaded()
 
     const QString path = m_dir.path() + QStringLiteral("/email.txt");
     QCOMPARE(readFile(path), Cp1251::encode(QStringLiteral("Уважаемый пользователь Интернета!\r\n"
-                                                          "Скачайте программу: http://dl.example/p.zip\r\n"
-                                                          "Подробности: http://site.example\r\n"
-                                                          "Ещё раз ссылка: http://dl.example/p.zip\r\n"
-                                                          "Пишите: me@mail.example\r\n"
-                                                          "Участник проекта Ларитон.\r\n")));
+                                                           "Скачайте программу: http://dl.example/p.zip\r\n"
+                                                           "Подробности: http://site.example\r\n"
+                                                           "Ещё раз ссылка: http://dl.example/p.zip\r\n"
+                                                           "Пишите: me@mail.example\r\n"
+                                                           "Участник проекта Ларитон.\r\n")));
     QVERIFY(!m_window->isVisible());
     QCOMPARE(m_log.events.size(), 3);
     QCOMPARE(m_log.events.at(0), QStringLiteral("open ") + path);

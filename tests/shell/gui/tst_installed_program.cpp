@@ -166,8 +166,10 @@ private slots:
         QVERIFY(replaceField(program.mainWindow, "earn", QStringLiteral("мой.example/путь")));
         QVERIFY(program.clickStartButton());
 
-        const QString created = QStringLiteral("Новый проект создан!\\nПрограмма с Вашими ссылками, которую можно "
-                                               "раздавать: %1").arg(copy);
+        const QString created = QStringLiteral(
+                                    "Новый проект создан!\\nПрограмма с Вашими ссылками, которую можно "
+                                    "раздавать: %1")
+                                    .arg(copy);
         QTRY_VERIFY_WITH_TIMEOUT(scratch.messages().contains(created), ProgramFolder::kWaitMs);
         QCOMPARE(program.notifier.events, QStringList{Rebranding::kWarning});
         QCOMPARE(program.process.started, QStringList{kInstalled + QStringLiteral(" CVT")});

@@ -83,7 +83,8 @@ private:
     // "cur.htm" goes into `workingFolder`.
     void start(const QString &workingFolder, const QString &name = "lariton", PageLoader pages = FixturePages::loader())
     {
-        mainWindow = std::make_unique<MainWindow>(*data, opener, notifier, std::move(pages), WorkingFolder(workingFolder));
+        mainWindow =
+            std::make_unique<MainWindow>(*data, opener, notifier, std::move(pages), WorkingFolder(workingFolder));
         mainWindow->setWizardPageHooks(hooks.get());
         mainWindow->startUp({program, name, {}}, *splash, starts, [] { return 0.9; });
     }
@@ -198,7 +199,8 @@ private slots:
         cleanup();
         splashShows.shown = 0;
         splash = std::make_unique<SplashScreen>();
-        mainWindow = std::make_unique<MainWindow>(*data, opener, notifier, FixturePages::loader(), WorkingFolder(folder.path()));
+        mainWindow =
+            std::make_unique<MainWindow>(*data, opener, notifier, FixturePages::loader(), WorkingFolder(folder.path()));
         QCOMPARE(mainWindow->startUp({program, "_lariton", {}}, *splash, starts), StartupOutcome::Ended);
         QCOMPARE(starts.finished, 1);
         QCOMPARE(splashShows.shown, 0);
@@ -268,7 +270,10 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(mainWindow.get()));
         QVERIFY(shown.wait(30000));
         QCOMPARE(mainWindow->document().bodyInnerHtml(), QString());
-        QCOMPARE(evaluate(web(), "document.body.getElementsByTagName('*').length + document.body.textContent.trim().length").toInt(), 0);
+        QCOMPARE(
+            evaluate(web(), "document.body.getElementsByTagName('*').length + document.body.textContent.trim().length")
+                .toInt(),
+            0);
 
         press(1);
         clickIn("AllSpon");
@@ -348,8 +353,8 @@ private slots:
         QTest::mouseClick(mainWindow->sectionButton(11), Qt::LeftButton);
         QTest::mouseClick(mainWindow->sectionButton(15), Qt::LeftButton);
         const ProjectSettings defaults = defaultProjectSettings();
-        QCOMPARE(opener.opened,
-                 (QStringList{"http://" + lookupSetting(defaults, "soft"), "http://" + lookupSetting(defaults, "earn")}));
+        QCOMPARE(opener.opened, (QStringList{"http://" + lookupSetting(defaults, "soft"),
+                                             "http://" + lookupSetting(defaults, "earn")}));
     }
 
     void letterWindow_madeAtTheFirstPress_shownBy8_hiddenByTheOthers()

@@ -14,12 +14,14 @@ private slots:
         main.show();
         QVERIFY(QTest::qWaitForWindowExposed(&main));
         int made = 0;
-        SiteConstructorOnDemand site([&] {
-            ++made;
-            auto *window = new QWidget;
-            window->resize(200, 100);
-            return window;
-        }, &main);
+        SiteConstructorOnDemand site(
+            [&] {
+                ++made;
+                auto *window = new QWidget;
+                window->resize(200, 100);
+                return window;
+            },
+            &main);
         QVERIFY(!site.window());
 
         site.show();
@@ -74,8 +76,7 @@ private slots:
             << QRect(10, 20, 400, 300) << QSize(822, 538) << QPoint(410, 20);
         QTest::newRow("too wide for the right: moved left to the screen's edge")
             << QRect(100, 50, 827, 560) << QSize(822, 538) << QPoint(1280 - 822, 50);
-        QTest::newRow("too low: moved up")
-            << QRect(10, 700, 300, 300) << QSize(822, 538) << QPoint(310, 1024 - 538);
+        QTest::newRow("too low: moved up") << QRect(10, 700, 300, 300) << QSize(822, 538) << QPoint(310, 1024 - 538);
         QTest::newRow("larger than the screen: its top left corner stays on it")
             << QRect(0, 0, 300, 300) << QSize(1400, 1100) << QPoint(0, 0);
     }

@@ -87,7 +87,8 @@ private:
     QString shownMainText() const
     {
         return PageViewDriver::evaluate(window()->preview().webView(),
-                                        "document.getElementById('YourText1').textContent").toString();
+                                        "document.getElementById('YourText1').textContent")
+            .toString();
     }
 
     static QString readPage(const QString &path)
@@ -103,9 +104,13 @@ private slots:
     void initTestCase()
     {
         data.settings = defaultProjectSettings();
-        mainWindow = std::make_unique<MainWindow>(data, opener, notifier, ResourceStore::load, WorkingFolder(folder.path()));
+        mainWindow =
+            std::make_unique<MainWindow>(data, opener, notifier, ResourceStore::load, WorkingFolder(folder.path()));
         site = std::make_unique<SiteConstructorOnDemand>(
-            [this] { return new SiteWindow(data.settings, notifier, mainWindow->currentPageFile(), WorkingFolder(folder.path())); },
+            [this] {
+                return new SiteWindow(data.settings, notifier, mainWindow->currentPageFile(),
+                                      WorkingFolder(folder.path()));
+            },
             mainWindow.get());
         mainWindow->setSiteConstructor(site.get());
         mainWindow->show();

@@ -186,8 +186,10 @@ private slots:
         QCOMPARE(splash.window()->progress(), 100);
 
         QPointer<SplashWindow> window = splash.window();
-        QCoreApplication::postEvent(window, new QKeyEvent(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a")));
-        for (int value = 3000; value < 3000 + ProgressEventPacing::kReportsWhileUnchanged && window->isVisible(); ++value)
+        QCoreApplication::postEvent(window,
+                                    new QKeyEvent(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a")));
+        for (int value = 3000; value < 3000 + ProgressEventPacing::kReportsWhileUnchanged && window->isVisible();
+             ++value)
             showStartupProgress(splash, value);
         QVERIFY(!window->isVisible());
         delete window;

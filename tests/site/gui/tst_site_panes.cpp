@@ -48,8 +48,8 @@ private slots:
         QTest::addColumn<QString>("caption");
         QTest::addColumn<int>("left");
         QTest::addColumn<int>("width");
-        const QStringList captions{"Название", "Осн.текст", "Доп.текст", "Личное", "Невидимое",
-                                   "Оформление", "Реклама", "Компиляция", "Помощь"};
+        const QStringList captions{"Название",   "Осн.текст", "Доп.текст",  "Личное", "Невидимое",
+                                   "Оформление", "Реклама",   "Компиляция", "Помощь"};
         const QList<int> lefts{0, 88, 176, 264, 360, 448, 552, 648, 744, 822};
         for (int i = 0; i < 9; ++i)
             QTest::addRow("BB_%d", i) << i << captions[i] << lefts[i] << lefts[i + 1] - lefts[i];
@@ -150,10 +150,10 @@ private slots:
         }
         // Nothing of it is cut off, by its pane or by its own box, wrapped or not.
         QVERIFY(frame->rect().contains(found->geometry()));
-        const QRect needed = found->wordWrap()
-                                 ? found->fontMetrics().boundingRect(QRect(0, 0, found->width(), 1000),
-                                                                     Qt::TextWordWrap, text)
-                                 : QRect(0, 0, found->fontMetrics().horizontalAdvance(text), found->fontMetrics().height());
+        const QRect needed =
+            found->wordWrap()
+                ? found->fontMetrics().boundingRect(QRect(0, 0, found->width(), 1000), Qt::TextWordWrap, text)
+                : QRect(0, 0, found->fontMetrics().horizontalAdvance(text), found->fontMetrics().height());
         QVERIFY2(needed.width() <= found->width() && needed.height() <= found->height(), qPrintable(text));
     }
 
@@ -194,14 +194,15 @@ private slots:
         QTest::addColumn<bool>("severalLines");
         QTest::addColumn<QString>("firstText");
         QTest::addColumn<QRect>("place"); // empty: left to the layout
-        QTest::newRow("heading") << int(SiteTextBox::HeadingText) << "Text1_0" << 0 << true
-                                 << "Текст Заголовка\n" << QRect();
+        QTest::newRow("heading") << int(SiteTextBox::HeadingText) << "Text1_0" << 0 << true << "Текст Заголовка\n"
+                                 << QRect();
         QTest::newRow("main") << int(SiteTextBox::MainText) << "Text1_1" << 1 << true << "" << QRect();
         QTest::newRow("additional") << int(SiteTextBox::ExtraText) << "Text1_2" << 2 << true << "" << QRect();
-        QTest::newRow("description") << int(SiteTextBox::Description) << "Text1_3" << 4 << true
-                                     << "Описание сайта\n" << QRect();
+        QTest::newRow("description") << int(SiteTextBox::Description) << "Text1_3" << 4 << true << "Описание сайта\n"
+                                     << QRect();
         QTest::newRow("keywords") << int(SiteTextBox::Keywords) << "Text1_4" << 4 << true
-                                  << "Ключевые слова через запятую\n" << QRect();
+                                  << "Ключевые слова через запятую\n"
+                                  << QRect();
         QTest::newRow("button caption") << int(SiteTextBox::ButtonCaption) << "Text1_5" << 6 << false << ""
                                         << QRect(0, 48, 329, 21);
         QTest::newRow("button link") << int(SiteTextBox::ButtonLink) << "Text1_6" << 6 << false << ""
@@ -253,16 +254,21 @@ private slots:
         QTest::addColumn<int>("list");
         QTest::addColumn<QString>("entries");
         QTest::addColumn<QString>("firstText");
-        QTest::newRow("Combo1_0") << int(SiteSizeList::HeadingSize)
-                                  << "6 8 10 12 14 16 18 22 28 32 36 42 48 56 64 72 88 100 120 140 160 180 200 220 240 260"
-                                  << "42";
+        QTest::newRow("Combo1_0")
+            << int(SiteSizeList::HeadingSize)
+            << "6 8 10 12 14 16 18 22 28 32 36 42 48 56 64 72 88 100 120 140 160 180 200 220 240 260"
+            << "42";
         QTest::newRow("Combo1_1") << int(SiteSizeList::GlowStrength)
-                                  << "1 2 3 4 5 6 7 8 9 10 11 12 14 16 18 22 28 32 36 42 48 56 64" << "10";
-        QTest::newRow("Combo1_2") << int(SiteSizeList::MainTextSize) << "1 2 3 4 5 6 7" << "3";
-        QTest::newRow("Combo1_3") << int(SiteSizeList::ExtraTextSize) << "1 2 3 4 5 6 7" << "3";
-        QTest::newRow("Combo1_4") << int(SiteSizeList::FrameBorder)
-                                  << "1 2 3 4 5 6 7 8 9 10 11 12 14 16 18 22 28 32 36" << "5";
-        QTest::newRow("Combo1_5") << int(SiteSizeList::ButtonTextSize) << "1 2 3 4 5 6 7" << "3";
+                                  << "1 2 3 4 5 6 7 8 9 10 11 12 14 16 18 22 28 32 36 42 48 56 64"
+                                  << "10";
+        QTest::newRow("Combo1_2") << int(SiteSizeList::MainTextSize) << "1 2 3 4 5 6 7"
+                                  << "3";
+        QTest::newRow("Combo1_3") << int(SiteSizeList::ExtraTextSize) << "1 2 3 4 5 6 7"
+                                  << "3";
+        QTest::newRow("Combo1_4") << int(SiteSizeList::FrameBorder) << "1 2 3 4 5 6 7 8 9 10 11 12 14 16 18 22 28 32 36"
+                                  << "5";
+        QTest::newRow("Combo1_5") << int(SiteSizeList::ButtonTextSize) << "1 2 3 4 5 6 7"
+                                  << "3";
     }
 
     void lists()

@@ -75,10 +75,7 @@ private:
         QTRY_VERIFY(!items->isVisible());
     }
 
-    void waitForPreview()
-    {
-        QTRY_VERIFY_WITH_TIMEOUT(window->preview().isDocumentShown(), 30000);
-    }
+    void waitForPreview() { QTRY_VERIFY_WITH_TIMEOUT(window->preview().isDocumentShown(), 30000); }
 
 private slots:
     void init()
@@ -138,13 +135,22 @@ private slots:
         QTest::addColumn<QString>("box");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("script");
-        QTest::newRow("heading and title") << "BB_0" << "Text1_0" << "<b>Мой & сайт</b>"
-                                           << "document.getElementById('Nazva').textContent + '|' + document.querySelector('title').textContent";
-        QTest::newRow("main text") << "BB_1" << "Text1_1" << "Основной"
+        QTest::newRow("heading and title")
+            << "BB_0"
+            << "Text1_0"
+            << "<b>Мой & сайт</b>"
+            << "document.getElementById('Nazva').textContent + '|' + document.querySelector('title').textContent";
+        QTest::newRow("main text") << "BB_1"
+                                   << "Text1_1"
+                                   << "Основной"
                                    << "document.getElementById('YourText1').textContent";
-        QTest::newRow("e-mail in both anchors") << "BB_3" << "Text2_0" << "me@example.org"
+        QTest::newRow("e-mail in both anchors") << "BB_3"
+                                                << "Text2_0"
+                                                << "me@example.org"
                                                 << "document.links[0].textContent + '|' + document.links[3].href";
-        QTest::newRow("keywords") << "BB_4" << "Text1_4" << "ключ"
+        QTest::newRow("keywords") << "BB_4"
+                                  << "Text1_4"
+                                  << "ключ"
                                   << "document.querySelector('meta[name=keywords]').content";
     }
 
@@ -182,10 +188,10 @@ private slots:
     {
         QSignalSpy edited(window.get(), &SiteWindow::textEdited);
         QSignalSpy chosen(window.get(), &SiteWindow::sizeChosen);
-        for (SiteTextBox box : {SiteTextBox::HeadingText, SiteTextBox::MainText, SiteTextBox::ExtraText,
-                                SiteTextBox::Description, SiteTextBox::Keywords, SiteTextBox::ButtonCaption,
-                                SiteTextBox::ButtonLink, SiteTextBox::FolderName, SiteTextBox::Email,
-                                SiteTextBox::DownloadLink}) {
+        for (SiteTextBox box :
+             {SiteTextBox::HeadingText, SiteTextBox::MainText, SiteTextBox::ExtraText, SiteTextBox::Description,
+              SiteTextBox::Keywords, SiteTextBox::ButtonCaption, SiteTextBox::ButtonLink, SiteTextBox::FolderName,
+              SiteTextBox::Email, SiteTextBox::DownloadLink}) {
             window->setBoxText(box, QStringLiteral("от программы"));
             QCOMPARE(window->boxText(box), QString("от программы"));
         }
@@ -203,12 +209,24 @@ private slots:
         QTest::addColumn<int>("key");
         QTest::addColumn<QString>("shown");
         QTest::addColumn<QString>("stepped");
-        QTest::newRow("heading size, Down") << "BB_0" << "Combo1_0" << int(Qt::Key_Down) << "42" << "48";
-        QTest::newRow("glow, Down") << "BB_0" << "Combo1_1" << int(Qt::Key_Down) << "10" << "11";
-        QTest::newRow("main text, Up") << "BB_1" << "Combo1_2" << int(Qt::Key_Up) << "4" << "3";
-        QTest::newRow("additional text, Down") << "BB_2" << "Combo1_3" << int(Qt::Key_Down) << "4" << "5";
-        QTest::newRow("frame, Up") << "BB_5" << "Combo1_4" << int(Qt::Key_Up) << "6" << "5";
-        QTest::newRow("button caption, Down") << "BB_6" << "Combo1_5" << int(Qt::Key_Down) << "2" << "3";
+        QTest::newRow("heading size, Down") << "BB_0"
+                                            << "Combo1_0" << int(Qt::Key_Down) << "42"
+                                            << "48";
+        QTest::newRow("glow, Down") << "BB_0"
+                                    << "Combo1_1" << int(Qt::Key_Down) << "10"
+                                    << "11";
+        QTest::newRow("main text, Up") << "BB_1"
+                                       << "Combo1_2" << int(Qt::Key_Up) << "4"
+                                       << "3";
+        QTest::newRow("additional text, Down") << "BB_2"
+                                               << "Combo1_3" << int(Qt::Key_Down) << "4"
+                                               << "5";
+        QTest::newRow("frame, Up") << "BB_5"
+                                   << "Combo1_4" << int(Qt::Key_Up) << "6"
+                                   << "5";
+        QTest::newRow("button caption, Down") << "BB_6"
+                                              << "Combo1_5" << int(Qt::Key_Down) << "2"
+                                              << "3";
     }
 
     void sizeList_startsAtTheShownSize()
@@ -354,11 +372,16 @@ private slots:
     {
         QTest::addColumn<QString>("tab");
         QTest::addColumn<QString>("box");
-        QTest::newRow("heading") << "BB_0" << "Text1_0";
-        QTest::newRow("main text") << "BB_1" << "Text1_1";
-        QTest::newRow("additional text") << "BB_2" << "Text1_2";
-        QTest::newRow("description") << "BB_4" << "Text1_3";
-        QTest::newRow("keywords") << "BB_4" << "Text1_4";
+        QTest::newRow("heading") << "BB_0"
+                                 << "Text1_0";
+        QTest::newRow("main text") << "BB_1"
+                                   << "Text1_1";
+        QTest::newRow("additional text") << "BB_2"
+                                         << "Text1_2";
+        QTest::newRow("description") << "BB_4"
+                                     << "Text1_3";
+        QTest::newRow("keywords") << "BB_4"
+                                  << "Text1_4";
     }
 
     void pastingNothing_changesNoBox()
@@ -394,10 +417,9 @@ private slots:
         inPreview("window.scrollTo(0, 150)");
         QTRY_COMPARE_WITH_TIMEOUT(qRound(preview()->page()->scrollPosition().y()), 150, 20000);
         // The control focused on each pane, and the tab clicked next.
-        const QList<QPair<QString, QString>> steps{{"Text1_0", "BB_1"}, {"Text1_1", "BB_3"}, {"Text2_0", "BB_0"},
-                                                   {"Combo1_0", "BB_5"}, {"Combo1_4", "BB_4"}, {"Text1_4", "BB_6"},
-                                                   {"Text1_5", "BB_7"}, {"Text1_8", "BB_2"}, {"Text1_2", "BB_8"},
-                                                   {"Text1_2", "BB_0"}};
+        const QList<QPair<QString, QString>> steps{
+            {"Text1_0", "BB_1"}, {"Text1_1", "BB_3"}, {"Text2_0", "BB_0"}, {"Combo1_0", "BB_5"}, {"Combo1_4", "BB_4"},
+            {"Text1_4", "BB_6"}, {"Text1_5", "BB_7"}, {"Text1_8", "BB_2"}, {"Text1_2", "BB_8"},  {"Text1_2", "BB_0"}};
         for (int change = 0; change < 20; ++change) {
             const auto &[control, tab] = steps.at(change % steps.size());
             QWidget *widget = child(control);
