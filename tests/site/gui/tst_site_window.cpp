@@ -76,6 +76,17 @@ private:
     }
 
     void waitForPreview() { QTRY_VERIFY_WITH_TIMEOUT(window->preview().isDocumentShown(), 30000); }
+    // The tests share one display with other tests' windows, which may take the activation
+    // between our request and its arrival; asking again settles it.
+    bool activate()
+    {
+        for (int attempt = 0; attempt < 10; ++attempt) {
+            window->activateWindow();
+            if (QTest::qWaitForWindowActive(window.get(), 1000))
+                return true;
+        }
+        return false;
+    }
 
 private slots:
     void init()
@@ -412,8 +423,7 @@ private slots:
     // nor marks one.
     void tabChanges_leaveThePreviewWhereItWas()
     {
-        window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        QVERIFY(activate());
         inPreview("window.scrollTo(0, 150)");
         QTRY_COMPARE_WITH_TIMEOUT(qRound(preview()->page()->scrollPosition().y()), 150, 20000);
         // The control focused on each pane, and the tab clicked next.
@@ -424,10 +434,8 @@ private slots:
             const auto &[control, tab] = steps.at(change % steps.size());
             QWidget *widget = child(control);
             QVERIFY2(widget->isVisible(), qPrintable(control));
-            if (!window->isActiveWindow()) { // another test's window on the display took it
-                window->activateWindow();
-                QVERIFY(QTest::qWaitForWindowActive(window.get()));
-            }
+            if (!window->isActiveWindow()) // another test's window on the display took it
+                QVERIFY(activate());
             widget->setFocus(Qt::MouseFocusReason);
             QCOMPARE(window->focusWidget(), widget);
             click(tab);
@@ -444,8 +452,7 @@ private slots:
     // The preview still takes the focus when the participant clicks into it.
     void clickIntoThePreview_focusesIt()
     {
-        window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        QVERIFY(activate());
         child("Text1_0")->setFocus();
         QWidget *page = preview()->focusProxy();
         QVERIFY(page);
