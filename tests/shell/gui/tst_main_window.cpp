@@ -20,6 +20,7 @@
 #include "TestFiles.h"
 #include "Twips.h"
 #include "WebEngineTestMain.h"
+#include "WindowActivation.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -263,11 +264,9 @@ private slots:
         press(3);
         QWidget other; // stands for the letter window
         other.show();
-        other.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&other));
+        QVERIFY(activateOnSharedDisplay(&other));
         QSignalSpy shown(mainWindow->pageView(), &PageView::documentShown);
-        mainWindow->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(mainWindow.get()));
+        QVERIFY(activateOnSharedDisplay(mainWindow.get()));
         QVERIFY(shown.wait(30000));
         QCOMPARE(mainWindow->document().bodyInnerHtml(), QString());
         QCOMPARE(
@@ -289,11 +288,9 @@ private slots:
         press(3);
         QMessageBox box;
         box.show();
-        box.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&box));
+        QVERIFY(activateOnSharedDisplay(&box));
         box.close();
-        mainWindow->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(mainWindow.get()));
+        QVERIFY(activateOnSharedDisplay(mainWindow.get()));
         QCoreApplication::processEvents();
         QVERIFY(mainWindow->logic().pageArea().routesClicks());
         QVERIFY(!mainWindow->document().elementById("AllSpon").isNull());

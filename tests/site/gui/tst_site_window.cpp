@@ -10,6 +10,7 @@
 #include "RecordingNotifier.h"
 #include "TestSettings.h"
 #include "WebEngineTestMain.h"
+#include "WindowActivation.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -76,17 +77,6 @@ private:
     }
 
     void waitForPreview() { QTRY_VERIFY_WITH_TIMEOUT(window->preview().isDocumentShown(), 30000); }
-    // The tests share one display with other tests' windows, which may take the activation
-    // between our request and its arrival; asking again settles it.
-    bool activate()
-    {
-        for (int attempt = 0; attempt < 10; ++attempt) {
-            window->activateWindow();
-            if (QTest::qWaitForWindowActive(window.get(), 1000))
-                return true;
-        }
-        return false;
-    }
 
 private slots:
     void init()
@@ -423,7 +413,7 @@ private slots:
     // nor marks one.
     void tabChanges_leaveThePreviewWhereItWas()
     {
-        QVERIFY(activate());
+        QVERIFY(activateOnSharedDisplay(window.get()));
         inPreview("window.scrollTo(0, 150)");
         QTRY_COMPARE_WITH_TIMEOUT(qRound(preview()->page()->scrollPosition().y()), 150, 20000);
         // The control focused on each pane, and the tab clicked next.
@@ -435,7 +425,7 @@ private slots:
             QWidget *widget = child(control);
             QVERIFY2(widget->isVisible(), qPrintable(control));
             if (!window->isActiveWindow()) // another test's window on the display took it
-                QVERIFY(activate());
+                QVERIFY(activateOnSharedDisplay(window.get()));
             widget->setFocus(Qt::MouseFocusReason);
             QCOMPARE(window->focusWidget(), widget);
             click(tab);
@@ -452,7 +442,7 @@ private slots:
     // The preview still takes the focus when the participant clicks into it.
     void clickIntoThePreview_focusesIt()
     {
-        QVERIFY(activate());
+        QVERIFY(activateOnSharedDisplay(window.get()));
         child("Text1_0")->setFocus();
         QWidget *page = preview()->focusProxy();
         QVERIFY(page);
