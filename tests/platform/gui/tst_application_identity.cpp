@@ -56,7 +56,7 @@ QList<QSize> iconSizes(const QByteArray &value)
     const auto *numbers = reinterpret_cast<const quint32 *>(value.constData());
     const qsizetype count = value.size() / 4;
     for (qsizetype i = 0; i + 2 <= count;) {
-        const QSize size(int(numbers[i]), int(numbers[i + 1]));
+        const QSize size{static_cast<int>(numbers[i]), static_cast<int>(numbers[i + 1])};
         sizes << size;
         i += 2 + qsizetype(size.width()) * size.height();
     }
