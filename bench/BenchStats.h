@@ -1,10 +1,12 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QList>
 #include <QString>
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 // Medians and their spread, as every benchmark prints them: one figure says little on a
 // machine that other work shares.
@@ -20,6 +22,19 @@ inline double quantile(QList<double> values, double share)
     const auto low = qsizetype(std::floor(at));
     const auto high = std::min(low + 1, values.size() - 1);
     return values[low] + (values[high] - values[low]) * (at - double(low));
+}
+
+// The shortest of `runs` runs of `work`, in milliseconds.
+inline double bestOf(int runs, const std::function<void()> &work)
+{
+    double best = 1e300;
+    for (int i = 0; i < runs; ++i) {
+        QElapsedTimer t;
+        t.start();
+        work();
+        best = std::min(best, static_cast<double>(t.nsecsElapsed()) / 1e6);
+    }
+    return best;
 }
 
 inline double median(const QList<double> &values)

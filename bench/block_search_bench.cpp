@@ -6,6 +6,7 @@
 // Usage: bench_block_search <path of lariton> [size in MB, default 256]
 // Needs a display, or runs offscreen.
 
+#include "BenchStats.h"
 #include "ConfigBlockFile.h"
 #include "ProjectStartup.h"
 #include "SplashScreen.h"
@@ -24,18 +25,6 @@
 namespace {
 
 constexpr int kRuns = 5;
-
-double bestOf(int runs, const std::function<void()> &work)
-{
-    double best = 1e300;
-    for (int i = 0; i < runs; ++i) {
-        QElapsedTimer t;
-        t.start();
-        work();
-        best = std::min(best, static_cast<double>(t.nsecsElapsed()) / 1e6);
-    }
-    return best;
-}
 
 // A copy of the program padded to `megabytes` with random or zero bytes, then a block.
 bool makePaddedCopy(const QString &program, const QString &path, qint64 megabytes, bool random)
@@ -124,8 +113,8 @@ Figures measure(const QString &path)
         splash.hide();
         delete splash.window();
     }
-    f.alone = bestOf(kRuns, [&] { readSettingsBlock(path); });
-    f.grep = bestOf(kRuns, [&] {
+    f.alone = BenchStats::bestOf(kRuns, [&] { readSettingsBlock(path); });
+    f.grep = BenchStats::bestOf(kRuns, [&] {
         QProcess p;
         p.start(QStringLiteral("grep"), {QStringLiteral("-c"), QStringLiteral("-F"), QStringLiteral("INFA>"), path});
         p.waitForFinished(-1);

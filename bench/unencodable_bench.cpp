@@ -6,6 +6,7 @@
 //
 // Usage: bench_unencodable [n ...]   (default 50000 200000 1000000)
 
+#include "BenchStats.h"
 #include "Cp1251.h"
 #include "SettingsValidation.h"
 
@@ -19,18 +20,6 @@
 #include <functional>
 
 namespace {
-
-double bestOf(int runs, const std::function<void()> &work)
-{
-    double best = 1e300;
-    for (int i = 0; i < runs; ++i) {
-        QElapsedTimer t;
-        t.start();
-        work();
-        best = std::min(best, static_cast<double>(t.nsecsElapsed()) / 1e6);
-    }
-    return best;
-}
 
 QString distinctSupplementary(char32_t count)
 {
@@ -59,13 +48,13 @@ int main(int argc, char **argv)
         }
         const QString value = distinctSupplementary(char32_t(n));
         qsizetype reported = 0;
-        const double encodeMs = bestOf(n > 100000 ? 1 : 3, [&] {
+        const double encodeMs = BenchStats::bestOf(n > 100000 ? 1 : 3, [&] {
             QString bad;
             Cp1251::encode(value, &bad);
             reported = bad.size() / 2;
         });
         bool refused = false;
-        const double checkMs = bestOf(
+        const double checkMs = BenchStats::bestOf(
             n > 100000 ? 1 : 3, [&] { refused = checkStorableValue(QStringLiteral("nizrec"), value).has_value(); });
         if (reported != n || !refused) {
             std::fprintf(stderr, "wrong result: %lld reported of %ld\n", static_cast<long long>(reported), n);

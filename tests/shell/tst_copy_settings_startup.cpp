@@ -14,17 +14,6 @@
 
 namespace {
 
-QByteArray program(qsizetype size, char seed)
-{
-    QByteArray bytes(
-        "\x7F"
-        "ELF",
-        4);
-    for (qsizetype i = 4; i < size; ++i)
-        bytes.append(static_cast<char>(seed + i % 53));
-    return bytes;
-}
-
 ProjectSettings participantSettings()
 {
     ProjectSettings settings = defaultProjectSettings();
@@ -42,8 +31,8 @@ class CopySettingsStartupTest final : public QObject {
     QString installed;
     QString copy;
     SilentProgress progress;
-    const QByteArray installedImage = program(150 * 1024, 'b');
-    const QByteArray oldImage = program(140 * 1024, 'r');
+    const QByteArray installedImage = fakeProgramImage(150 * 1024, 'b');
+    const QByteArray oldImage = fakeProgramImage(140 * 1024, 'r');
 
     void writeCopy(const QByteArray &image, const ProjectSettings &settings)
     {
