@@ -9,12 +9,27 @@
 #include <QTest>
 
 #include <csignal>
+#include <functional>
 
 // A folder holding copies of the built program, for tests that run the real program
 // as separate processes. The programs report their messages to a log file outside
 // the folder (LARITON_MESSAGE_LOG) instead of showing boxes; every process whose
 // executable lies in the folder is ended when the folder goes, including those that
 // the programs started themselves.
+// Processes whose executable, as /proc names it (also when its file was deleted or replaced
+// while it ran), `matches`.
+inline QList<qint64> processesWhere(const std::function<bool(qint64 pid, const QString &executable)> &matches)
+{
+    QList<qint64> found;
+    for (const QString &entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        bool isPid = false;
+        const qint64 pid = entry.toLongLong(&isPid);
+        if (isPid && matches(pid, QFile::symLinkTarget(QStringLiteral("/proc/%1/exe").arg(pid))))
+            found << pid;
+    }
+    return found;
+}
+
 class ProgramFolder final {
 public:
     static constexpr int kWaitMs = 90000;
@@ -110,18 +125,9 @@ public:
     // or replaced while it ran.
     QList<qint64> runningPrograms() const
     {
-        QList<qint64> found;
         const QString prefix = QFileInfo(m_path).canonicalFilePath() + QLatin1Char('/');
-        for (const QString &entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-            bool isPid = false;
-            const qint64 pid = entry.toLongLong(&isPid);
-            if (!isPid)
-                continue;
-            const QString exe = QFile::symLinkTarget(QStringLiteral("/proc/%1/exe").arg(pid));
-            if (exe.startsWith(prefix) && !isZombie(pid))
-                found << pid;
-        }
-        return found;
+        return processesWhere(
+            [&prefix](qint64 pid, const QString &exe) { return exe.startsWith(prefix) && !isZombie(pid); });
     }
 
     // Ends every program of the folder; true when none is left.

@@ -39,19 +39,9 @@ Run run(const QString &program, const QStringList &arguments)
 // Processes of the installed program, and any program run from `folder`.
 QList<qint64> programsOf(const QString &folder)
 {
-    QList<qint64> found;
     const QString installed = QFileInfo(kInstalled).canonicalFilePath();
     const QString prefix = QFileInfo(folder).absoluteFilePath() + QLatin1Char('/');
-    for (const QString &entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        bool isPid = false;
-        const qint64 pid = entry.toLongLong(&isPid);
-        if (!isPid)
-            continue;
-        const QString exe = QFile::symLinkTarget(QStringLiteral("/proc/%1/exe").arg(pid));
-        if (exe == installed || exe.startsWith(prefix))
-            found << pid;
-    }
-    return found;
+    return processesWhere([&](qint64, const QString &exe) { return exe == installed || exe.startsWith(prefix); });
 }
 
 // Ends them; true when none is left.
