@@ -89,6 +89,10 @@ WorkingCopyRead readWorkingCopy(const QString &path, const ConfigBlock::Progress
     case ReadBlockResult::Status::Damaged:
         result.reason = QStringLiteral("её блок настроек повреждён: он обрывается на конце файла");
         return result;
+    case ReadBlockResult::Status::RunsAway:
+        result.reason = QStringLiteral(
+            "её настройки ссылаются друг на друга так много раз, что страницы не уместились бы в памяти");
+        return result;
     case ReadBlockResult::Status::Unreadable:
         result.reason = QStringLiteral("файл не читается");
         return result;

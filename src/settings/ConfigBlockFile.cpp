@@ -37,7 +37,7 @@ ReadBlockResult readSettingsBlock(const QString &path, const ConfigBlock::Progre
     // Anything can write a block. One whose values name each other until a page would
     // outgrow the memory is as unusable as a damaged one.
     if (const auto runaway = findRunawaySetting(*settings)) {
-        result.status = ReadBlockResult::Status::Damaged;
+        result.status = ReadBlockResult::Status::RunsAway;
         result.problem = QStringLiteral("Блок настроек в файле программы %1 не годится. %2").arg(path, *runaway);
         return result;
     }

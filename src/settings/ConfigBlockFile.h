@@ -6,14 +6,14 @@
 #include <QFile>
 
 struct ReadBlockResult {
-    enum class Status { Found, NotFound, Unreadable, Damaged };
+    enum class Status { Found, NotFound, Unreadable, Damaged, RunsAway };
     Status status = Status::NotFound;
     ProjectSettings settings; // the block's 31 entries, keys included, when Found
-    QString problem;          // a sentence for the participant, for Unreadable and Damaged
+    QString problem;          // a sentence for the participant, for every status but Found and NotFound
 };
 
 // The settings of the first block in the executable at `path`, reporting the search
-// through `progress`. Settings whose placeholders would run away make the block Damaged. Only a Found result carries
+// through `progress`. Settings whose placeholders would run away are refused (RunsAway). Only a Found result carries
 // settings.
 ReadBlockResult readSettingsBlock(const QString &path, const ConfigBlock::ProgressReport &progress = {});
 

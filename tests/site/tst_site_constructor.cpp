@@ -704,7 +704,7 @@ private slots:
         const QString program = folder.filePath(QStringLiteral("program"));
         writeFile(program, QByteArray(1000, 'z'));
         appendRawConfigBlock(program, runawayChainSettings());
-        QCOMPARE(readSettingsBlock(program).status, ReadBlockResult::Status::Damaged);
+        QCOMPARE(readSettingsBlock(program).status, ReadBlockResult::Status::RunsAway);
 
         const long peakBefore = peakResidentKilobytes();
         Constructor s(folder.path(), nullptr, runawayChainSettings());
