@@ -1,5 +1,7 @@
 #include "BannerController.h"
 
+#include <algorithm>
+
 BannerController::BannerController(BannerView &view, const AdList &ads, const ProjectSettings &settings,
                                    LinkOpener &opener, QObject *parent)
     : QObject(parent)
@@ -26,8 +28,27 @@ void BannerController::startRotation(int firstPicture)
     m_view.showPicture(m_pictures.picture);
 }
 
+void BannerController::setOnScreen(bool onScreen)
+{
+    if (onScreen == m_onScreen)
+        return;
+    m_onScreen = onScreen;
+    if (!onScreen) {
+        m_pictureLeft = std::max(0, m_pictureTimer.remainingTime());
+        m_lineLeft = std::max(0, m_lineTimer.remainingTime());
+        m_pictureTimer.stop();
+        m_lineTimer.stop();
+        return;
+    }
+    // The rest of the wait first; each event puts its timer's own interval back.
+    m_pictureTimer.start(m_pictureLeft);
+    m_lineTimer.start(m_lineLeft);
+}
+
 void BannerController::rotatePicture()
 {
+    if (m_pictureTimer.interval() != kPictureInterval)
+        m_pictureTimer.setInterval(kPictureInterval);
     if (const auto picture = m_pictures.tick())
         m_view.showPicture(*picture);
 }
@@ -42,11 +63,9 @@ void BannerController::lineTimerEvent()
 {
     for (int i = 0; i < m_ticksDue; ++i)
         stepRunningLine();
-    const int due = m_line.ticksToNextChange();
-    if (due != m_ticksDue) {
-        m_ticksDue = due;
-        m_lineTimer.setInterval(kLineInterval * due); // counted from now
-    }
+    m_ticksDue = m_line.ticksToNextChange();
+    if (m_lineTimer.interval() != kLineInterval * m_ticksDue)
+        m_lineTimer.setInterval(kLineInterval * m_ticksDue); // counted from now
 }
 
 void BannerController::showLine()

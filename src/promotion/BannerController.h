@@ -19,6 +19,9 @@
 // `ads` and `settings` are the program's own and must outlive the controller; they are
 // read at each event, so what start-up fills in later and what the participant
 // changes takes effect at once.
+//
+// Nothing of the banner is on screen while its window is minimised or hidden: then both
+// timers stand still, and they go on from where they stopped when the window is back.
 class BannerController final : public QObject {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(BannerController)
@@ -39,6 +42,11 @@ public:
     // Switching back on does not restart the timer: the next picture comes with its
     // next event.
     void setRotating(bool on) { m_pictures.rotating = on; }
+
+    // Whether the banner's window can be seen; while it cannot, neither timer wakes the
+    // program. Each resumes with what was left of its wait.
+    void setOnScreen(bool onScreen);
+    bool isOnScreen() const { return m_onScreen; }
 
     const RunningLine &runningLine() const { return m_line; }
     const QTimer &pictureTimer() const { return m_pictureTimer; }
@@ -63,6 +71,9 @@ private:
     QTimer m_pictureTimer;
     QTimer m_lineTimer;
     int m_ticksDue = 1; // line steps to run at the line timer's next event
+    bool m_onScreen = true;
+    int m_pictureLeft = 0; // of each timer's wait when it was stopped, in ms
+    int m_lineLeft = 0;
     QString m_shownText;
     bool m_shownVisible = true;
 };

@@ -24,6 +24,7 @@ private slots:
     void listFilledAfterCreationIsUsed();
     void timersRunFromCreation();
     void lineTimerSleepsThroughGapsAndHolds();
+    void timersStandStillOffScreen();
 
 private:
     ProjectSettings m_settings;
@@ -230,6 +231,38 @@ void BannerControllerTest::lineTimerSleepsThroughGapsAndHolds()
     QCOMPARE(m_view.lineTexts, aloneTexts);
     // The gap (29 ticks after the first), the hold (100 ticks) and the next gap (30) took one event each.
     QVERIFY2(events < ticks - 150, qPrintable(QStringLiteral("%1 events for %2 ticks").arg(events).arg(ticks)));
+}
+
+// A minimised window's banner wakes nobody; back on screen, each timer waits out what
+// was left of its wait and then keeps its own interval again.
+void BannerControllerTest::timersStandStillOffScreen()
+{
+    BannerController banner(m_view, m_ads, m_settings, m_opener);
+    banner.setOnScreen(true); // already is: changes nothing
+    QVERIFY(banner.lineTimer().isActive());
+    QTRY_VERIFY_WITH_TIMEOUT(banner.runningLine().entryIndex() == 1, 30000); // the line is moving
+    const int pictureLeft = banner.pictureTimer().remainingTime();
+
+    banner.setOnScreen(false);
+    QVERIFY(!banner.isOnScreen());
+    QVERIFY(!banner.pictureTimer().isActive());
+    QVERIFY(!banner.lineTimer().isActive());
+    const QString text = banner.runningLine().text();
+    const qsizetype shownTexts = m_view.lineTexts.size();
+    QTest::qWait(3 * BannerController::kLineInterval);
+    QCOMPARE(banner.runningLine().text(), text);
+    QCOMPARE(m_view.lineTexts.size(), shownTexts);
+
+    banner.setOnScreen(true);
+    QVERIFY(banner.pictureTimer().isActive());
+    QVERIFY(banner.lineTimer().isActive());
+    // What was left, not a whole new wait (a coarse timer may end up to 5 % late).
+    QVERIFY(banner.pictureTimer().remainingTime() <= pictureLeft + BannerController::kPictureInterval / 20);
+    QVERIFY(pictureLeft + BannerController::kPictureInterval / 20 < BannerController::kPictureInterval);
+    QVERIFY(banner.lineTimer().interval() <= BannerController::kLineInterval);
+    QTRY_VERIFY(m_view.lineTexts.size() > shownTexts + 2);
+    QCOMPARE(banner.lineTimer().interval() % BannerController::kLineInterval, 0);
+    QTRY_COMPARE_WITH_TIMEOUT(banner.pictureTimer().interval(), BannerController::kPictureInterval, 7000);
 }
 
 QTEST_GUILESS_MAIN(BannerControllerTest)

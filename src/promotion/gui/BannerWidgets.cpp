@@ -16,6 +16,19 @@ BannerWidgets::BannerWidgets(const std::array<QWidget *, 3> &pictures, RunningLi
         pictures[i]->installEventFilter(this);
     }
     connect(line, &RunningLineBox::clicked, this, &BannerWidgets::lineClicked);
+    // The window exists once the line is first shown.
+    line->installEventFilter(this);
+}
+
+void BannerWidgets::watchWindow()
+{
+    QWindow *window = m_line ? m_line->window()->windowHandle() : nullptr;
+    if (!window || window == m_window)
+        return;
+    if (m_window)
+        m_window->removeEventFilter(this);
+    m_window = window;
+    m_window->installEventFilter(this);
 }
 
 void BannerWidgets::showPicture(int n)
@@ -54,6 +67,19 @@ int BannerWidgets::indexOf(const QObject *watched) const
 
 bool BannerWidgets::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == m_line && event->type() == QEvent::Show) {
+        watchWindow();
+        return QObject::eventFilter(watched, event);
+    }
+    // Qt tells a window it is exposed when it is mapped and drawn, and not exposed when it is
+    // minimised or hidden (the window system unmaps it).
+    if (watched == m_window && event->type() == QEvent::Expose) {
+        if (m_window->isExposed() != m_exposed) {
+            m_exposed = m_window->isExposed();
+            emit onScreenChanged(m_exposed);
+        }
+        return QObject::eventFilter(watched, event);
+    }
     // A click is a left press and release on the same picture.
     const int index = indexOf(watched);
     if (index < 0)

@@ -105,6 +105,7 @@ void MainWindow::buildBanner(const ProgramData &programData, LinkOpener &opener)
     m_bannerController = new BannerController(*m_bannerWidgets, programData.adList, programData.settings, opener, this);
     connect(m_bannerWidgets, &BannerWidgets::pictureClicked, m_bannerController, &BannerController::pictureClicked);
     connect(m_bannerWidgets, &BannerWidgets::lineClicked, m_bannerController, &BannerController::lineClicked);
+    connect(m_bannerWidgets, &BannerWidgets::onScreenChanged, m_bannerController, &BannerController::setOnScreen);
 }
 
 HtmlDocument &MainWindow::document()

@@ -30,6 +30,7 @@ private slots:
     void everyStepLooksLikeALineEditShowingIt_data();
     void everyStepLooksLikeALineEditShowingIt();
     void aStepRepaintsOnlyWhereTheTextIs();
+    void tellsWhenTheWindowCannotBeSeen();
 
 private:
     std::unique_ptr<QWidget> m_window;
@@ -280,6 +281,40 @@ void BannerWidgetsTest::aStepRepaintsOnlyWhereTheTextIs()
     const int column = QFontMetrics(m_line->font()).horizontalAdvance(QLatin1Char('W'));
     QVERIFY(painted.region.boundingRect().left() >= m_line->width() - 6 * column);
     QVERIFY(painted.region.boundingRect().width() <= 6 * column);
+}
+
+// Hidden (as a minimised window is unmapped) and shown again, the banner's window says so,
+// and the controller's timers follow.
+void BannerWidgetsTest::tellsWhenTheWindowCannotBeSeen()
+{
+    const ProjectSettings settings = defaultProjectSettings();
+    const AdList ads{{QStringLiteral("КУПИ"), QStringLiteral("buy.example")}};
+    RecordingLinkOpener opener;
+    // Made before its window is shown, as the main window makes it.
+    m_window->hide();
+    BannerWidgets view(m_pictures, m_line);
+    BannerController banner(view, ads, settings, opener);
+    QObject::connect(&view, &BannerWidgets::onScreenChanged, &banner, &BannerController::setOnScreen);
+    QSignalSpy onScreen(&view, &BannerWidgets::onScreenChanged);
+
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    QTRY_COMPARE(onScreen.size(), 1);
+    QCOMPARE(onScreen.last().first().toBool(), true);
+    QVERIFY(banner.lineTimer().isActive());
+
+    m_window->hide();
+    QTRY_COMPARE(onScreen.size(), 2);
+    QCOMPARE(onScreen.last().first().toBool(), false);
+    QVERIFY(!banner.lineTimer().isActive());
+    QVERIFY(!banner.pictureTimer().isActive());
+
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    QTRY_COMPARE(onScreen.size(), 3);
+    QCOMPARE(onScreen.last().first().toBool(), true);
+    QVERIFY(banner.lineTimer().isActive());
+    QVERIFY(banner.pictureTimer().isActive());
 }
 
 QTEST_MAIN(BannerWidgetsTest)

@@ -345,6 +345,18 @@ private slots:
         QCOMPARE(visible, 1);
     }
 
+    void hiddenWindow_bannerStandsStill()
+    {
+        QVERIFY(QTest::qWaitForWindowExposed(mainWindow.get()));
+        QTRY_VERIFY(mainWindow->bannerController().isOnScreen());
+        mainWindow->hide(); // as the window system hides a minimised window
+        QTRY_VERIFY(!mainWindow->bannerController().isOnScreen());
+        QVERIFY(!mainWindow->bannerController().lineTimer().isActive());
+        mainWindow->show();
+        QTRY_VERIFY(mainWindow->bannerController().isOnScreen());
+        QVERIFY(mainWindow->bannerController().lineTimer().isActive());
+    }
+
     void linkButtons_openTheProjectLinks()
     {
         QTest::mouseClick(mainWindow->sectionButton(11), Qt::LeftButton);
