@@ -55,6 +55,7 @@ QList<X11Windows::Window> X11Windows::viewable()
         if (!onScreen)
             continue;
         Window entry;
+        entry.id = window;
         xcb_get_property_reply_t *pid = xcb_get_property_reply(
             m_connection, xcb_get_property(m_connection, 0, window, m_pidAtom, XCB_ATOM_CARDINAL, 0, 1), nullptr);
         if (pid && xcb_get_property_value_length(pid) == 4)
@@ -70,4 +71,12 @@ QList<X11Windows::Window> X11Windows::viewable()
     }
     std::free(tree);
     return found;
+}
+
+void X11Windows::unmap(unsigned id)
+{
+    if (!isConnected())
+        return;
+    xcb_unmap_window(m_connection, id);
+    xcb_flush(m_connection);
 }

@@ -11,6 +11,7 @@ struct xcb_connection_t;
 class X11Windows final {
 public:
     struct Window {
+        unsigned id = 0;
         qint64 pid = 0;
         QString title;
     };
@@ -23,6 +24,8 @@ public:
     bool isConnected() const;
     // The windows mapped and viewable right now.
     QList<Window> viewable();
+    // Takes a window off the screen as a window manager does when it is minimised.
+    void unmap(unsigned id);
 
 private:
     unsigned atom(const char *name);
