@@ -32,8 +32,7 @@ QWebEngineScript bridgeScript()
 {
     QWebEngineScript script;
     script.setName(QStringLiteral("lariton-page-bridge"));
-    script.setSourceCode(resourceText(QStringLiteral(":/qtwebchannel/qwebchannel.js")) + QLatin1Char('\n')
-                         + resourceText(QStringLiteral(":/lariton/page-bridge.js")));
+    script.setSourceCode(resourceText(QStringLiteral(":/lariton/page-bridge.js")));
     script.setInjectionPoint(QWebEngineScript::DocumentCreation);
     script.setWorldId(QWebEngineScript::ApplicationWorld);
     script.setRunsOnSubFrames(false);

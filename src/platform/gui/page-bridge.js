@@ -127,8 +127,50 @@
         return true;
     };
 
-    var channel = new QWebChannel(qt.webChannelTransport, function (opened) {
-        var object = opened.objects.pageBridge;
+    // The program's end of the web channel, spoken directly: the one object is asked for
+    // once, then its methods are called by the numbers the program gave them. This saves
+    // loading and running the general channel script with every page. The transport
+    // outlives the page: answers to calls of the page before this one can still come in,
+    // so this page's calls get numbers of their own and only their answers are taken.
+    var kInit = 3, kInvoke = 6, kResponse = 10;
+    var transport = qt.webChannelTransport;
+    var nextCall = page * 1000000 + 1;
+    var answers = {};
+
+    function call(message, answer) {
+        message.id = nextCall++;
+        if (answer)
+            answers[message.id] = answer;
+        transport.send(JSON.stringify(message));
+    }
+
+    transport.onmessage = function (event) {
+        var message = typeof event.data === 'string' ? JSON.parse(event.data) : event.data;
+        if (!message || message.type !== kResponse || !Object.prototype.hasOwnProperty.call(answers, message.id))
+            return;
+        var answer = answers[message.id];
+        delete answers[message.id];
+        answer(message.data);
+    };
+
+    function bridgeOf(description) {
+        var methods = {};
+        ((description && description.methods) || []).forEach(function (method) {
+            if (!Object.prototype.hasOwnProperty.call(methods, method[0]))
+                methods[method[0]] = method[1];
+        });
+        function invoke(name, args, answer) {
+            call({ type: kInvoke, object: 'pageBridge', method: methods[name], args: args }, answer);
+        }
+        return {
+            clicked: function (forPage, id) { invoke('clicked', [forPage, id]); },
+            typed: function (forPage, id, ordinal, value) { invoke('typed', [forPage, id, ordinal, value]); },
+            ready: function (forPage, answer) { invoke('ready', [forPage], answer); }
+        };
+    }
+
+    call({ type: kInit }, function (objects) {
+        var object = bridgeOf(objects && objects.pageBridge);
         object.ready(page, function (routed) {
             routing = routed;
             bridge = object;
@@ -137,13 +179,4 @@
             queued.forEach(deliver);
         });
     });
-    // The page's transport outlives the page: answers to calls of the page before this one
-    // can still come in. This page's calls get numbers of their own, and answers to
-    // calls it did not make are dropped instead of failing in the channel's script.
-    channel.execId = page * 1000000 + 1;
-    var handleResponse = channel.handleResponse;
-    channel.handleResponse = function (message) {
-        if (typeof channel.execCallbacks[message.id] === 'function')
-            handleResponse(message);
-    };
 })();
