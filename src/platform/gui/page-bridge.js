@@ -127,22 +127,16 @@
         return true;
     };
 
-    // The program's end of the web channel, spoken directly: the one object is asked for
-    // once, then its methods are called by the numbers the program gave them. This saves
-    // loading and running the general channel script with every page. The transport
-    // outlives the page: answers to calls of the page before this one can still come in,
-    // so this page's calls get numbers of their own and only their answers are taken.
-    var kInit = 3, kInvoke = 6, kResponse = 10;
+    // The program's end of the web channel, spoken directly: the bridge's methods are
+    // called by the numbers the program put in front of this script (laritonBridgeMethods),
+    // so the page asks for nothing before its first call and loads no general channel
+    // script. The transport outlives the page: answers to calls of the page before this
+    // one can still come in, so this page's calls get numbers of their own and only
+    // their answers are taken.
+    var kInvoke = 6, kResponse = 10;
     var transport = qt.webChannelTransport;
     var nextCall = page * 1000000 + 1;
     var answers = {};
-
-    function call(message, answer) {
-        message.id = nextCall++;
-        if (answer)
-            answers[message.id] = answer;
-        transport.send(JSON.stringify(message));
-    }
 
     transport.onmessage = function (event) {
         var message = typeof event.data === 'string' ? JSON.parse(event.data) : event.data;
@@ -153,30 +147,23 @@
         answer(message.data);
     };
 
-    function bridgeOf(description) {
-        var methods = {};
-        ((description && description.methods) || []).forEach(function (method) {
-            if (!Object.prototype.hasOwnProperty.call(methods, method[0]))
-                methods[method[0]] = method[1];
-        });
-        function invoke(name, args, answer) {
-            call({ type: kInvoke, object: 'pageBridge', method: methods[name], args: args }, answer);
-        }
-        return {
-            clicked: function (forPage, id) { invoke('clicked', [forPage, id]); },
-            typed: function (forPage, id, ordinal, value) { invoke('typed', [forPage, id, ordinal, value]); },
-            ready: function (forPage, answer) { invoke('ready', [forPage], answer); }
-        };
+    function invoke(name, args, answer) {
+        var message = { type: kInvoke, object: 'pageBridge', method: laritonBridgeMethods[name], args: args,
+                        id: nextCall++ };
+        if (answer)
+            answers[message.id] = answer;
+        transport.send(JSON.stringify(message));
     }
 
-    call({ type: kInit }, function (objects) {
-        var object = bridgeOf(objects && objects.pageBridge);
-        object.ready(page, function (routed) {
-            routing = routed;
-            bridge = object;
-            var queued = waiting;
-            waiting = [];
-            queued.forEach(deliver);
-        });
+    var object = {
+        clicked: function (forPage, id) { invoke('clicked', [forPage, id]); },
+        typed: function (forPage, id, ordinal, value) { invoke('typed', [forPage, id, ordinal, value]); }
+    };
+    invoke('ready', [page], function (routed) {
+        routing = routed;
+        bridge = object;
+        var queued = waiting;
+        waiting = [];
+        queued.forEach(deliver);
     });
 })();
