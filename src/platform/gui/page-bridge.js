@@ -133,7 +133,7 @@
     // script. The transport outlives the page: answers to calls of the page before this
     // one can still come in, so this page's calls get numbers of their own and only
     // their answers are taken.
-    var kInvoke = 6, kResponse = 10;
+    var kInvoke = 6, kResponse = 10; // the channel's kinds of message used here
     var transport = qt.webChannelTransport;
     var nextCall = page * 1000000 + 1;
     var answers = {};
