@@ -26,3 +26,12 @@ bool PageBridge::ready(double page)
     emit scriptReady(pageNumber(page));
     return m_routing;
 }
+
+QJsonObject PageBridge::methodNumbers()
+{
+    // The channel names a method by its index in the meta-object.
+    const QMetaObject &meta = staticMetaObject;
+    return {{QStringLiteral("clicked"), meta.indexOfMethod("clicked(double,QString)")},
+            {QStringLiteral("typed"), meta.indexOfMethod("typed(double,QString,int,QString)")},
+            {QStringLiteral("ready"), meta.indexOfMethod("ready(double)")}};
+}

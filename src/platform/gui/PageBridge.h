@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QJsonObject>
 #include <QObject>
 #include <QString>
 
@@ -27,6 +28,9 @@ public:
     Q_INVOKABLE void typed(double page, const QString &id, int ordinal, const QString &value);
     // The script is up; answers whether the page's clicks are routed.
     Q_INVOKABLE bool ready(double page);
+
+    // The web channel's numbers of the three methods above, by name, for the script.
+    static QJsonObject methodNumbers();
 
 signals:
     void elementClicked(quint64 page, const QString &id);

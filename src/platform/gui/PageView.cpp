@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QJsonObject>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWebChannel>
@@ -32,7 +33,10 @@ QWebEngineScript bridgeScript()
 {
     QWebEngineScript script;
     script.setName(QStringLiteral("lariton-page-bridge"));
-    script.setSourceCode(resourceText(QStringLiteral(":/qtwebchannel/qwebchannel.js")) + QLatin1Char('\n')
+    // The script calls the bridge's methods by number, told here, instead of asking the
+    // channel for them with every page.
+    const QByteArray methods = QJsonDocument(PageBridge::methodNumbers()).toJson(QJsonDocument::Compact);
+    script.setSourceCode(QStringLiteral("var laritonBridgeMethods = %1;\n").arg(QString::fromUtf8(methods))
                          + resourceText(QStringLiteral(":/lariton/page-bridge.js")));
     script.setInjectionPoint(QWebEngineScript::DocumentCreation);
     script.setWorldId(QWebEngineScript::ApplicationWorld);

@@ -127,23 +127,43 @@
         return true;
     };
 
-    var channel = new QWebChannel(qt.webChannelTransport, function (opened) {
-        var object = opened.objects.pageBridge;
-        object.ready(page, function (routed) {
-            routing = routed;
-            bridge = object;
-            var queued = waiting;
-            waiting = [];
-            queued.forEach(deliver);
-        });
-    });
-    // The page's transport outlives the page: answers to calls of the page before this one
-    // can still come in. This page's calls get numbers of their own, and answers to
-    // calls it did not make are dropped instead of failing in the channel's script.
-    channel.execId = page * 1000000 + 1;
-    var handleResponse = channel.handleResponse;
-    channel.handleResponse = function (message) {
-        if (typeof channel.execCallbacks[message.id] === 'function')
-            handleResponse(message);
+    // The program's end of the web channel, spoken directly: the bridge's methods are
+    // called by the numbers the program put in front of this script (laritonBridgeMethods),
+    // so the page asks for nothing before its first call and loads no general channel
+    // script. The transport outlives the page: answers to calls of the page before this
+    // one can still come in, so this page's calls get numbers of their own and only
+    // their answers are taken.
+    var kInvoke = 6, kResponse = 10; // the channel's kinds of message used here
+    var transport = qt.webChannelTransport;
+    var nextCall = page * 1000000 + 1;
+    var answers = {};
+
+    transport.onmessage = function (event) {
+        var message = typeof event.data === 'string' ? JSON.parse(event.data) : event.data;
+        if (!message || message.type !== kResponse || !Object.prototype.hasOwnProperty.call(answers, message.id))
+            return;
+        var answer = answers[message.id];
+        delete answers[message.id];
+        answer(message.data);
     };
+
+    function invoke(name, args, answer) {
+        var message = { type: kInvoke, object: 'pageBridge', method: laritonBridgeMethods[name], args: args,
+                        id: nextCall++ };
+        if (answer)
+            answers[message.id] = answer;
+        transport.send(JSON.stringify(message));
+    }
+
+    var object = {
+        clicked: function (forPage, id) { invoke('clicked', [forPage, id]); },
+        typed: function (forPage, id, ordinal, value) { invoke('typed', [forPage, id, ordinal, value]); }
+    };
+    invoke('ready', [page], function (routed) {
+        routing = routed;
+        bridge = object;
+        var queued = waiting;
+        waiting = [];
+        queued.forEach(deliver);
+    });
 })();
