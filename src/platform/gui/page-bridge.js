@@ -86,16 +86,21 @@
         } catch (e) {
             room = null; // the place is then taken once the page is long enough
         }
-        // Just before each frame the page draws while it is read (the parser may stop for
-        // one on the way): not in between, to add no layout of the page's own.
-        var beforeFrame = function () {
-            restore();
-            if (document.readyState === 'loading')
-                window.requestAnimationFrame(beforeFrame);
-        };
-        window.requestAnimationFrame(beforeFrame);
+        // After the layout and before the paint of the page's first frame, and of each later
+        // one that changed its size (the parser may stop for a frame on the way): only frames
+        // the page draws anyway, none asked for, no layout added.
+        var sized = new ResizeObserver(restore);
+        var rootWatch = new MutationObserver(function () {
+            if (document.documentElement) {
+                rootWatch.disconnect();
+                sized.observe(document.documentElement);
+            }
+        });
+        rootWatch.observe(document, { childList: true });
         document.addEventListener('DOMContentLoaded', restore, false);
         window.addEventListener('load', function () {
+            rootWatch.disconnect();
+            sized.disconnect();
             if (room)
                 document.adoptedStyleSheets = document.adoptedStyleSheets.filter(function (sheet) {
                     return sheet !== room;

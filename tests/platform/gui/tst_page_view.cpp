@@ -367,14 +367,17 @@ private slots:
                                    : 800;
         scrollTo(place);
 
-        // Notes where each animation frame of the next page stands, from its creation on;
-        // the program's own script comes first in each frame, as it was put in first.
+        // Notes where the next page stands in each frame whose layout changed its size, after
+        // that layout, as the frame is painted; the program's own script, put in first, has
+        // its turn in each frame before this one.
         QWebEngineScript recorder;
         recorder.setSourceCode(QStringLiteral(
             "(function () { var frames = window.framesSeen = [];"
-            " function seen() { frames.push([document.readyState, window.scrollX, window.scrollY]);"
-            " if (document.readyState !== 'complete') window.requestAnimationFrame(seen); }"
-            " window.requestAnimationFrame(seen); })()"));
+            " var sized = new ResizeObserver(function () {"
+            " frames.push([document.readyState, window.scrollX, window.scrollY]); });"
+            " new MutationObserver(function (records, watch) { if (document.documentElement) {"
+            " watch.disconnect(); sized.observe(document.documentElement); } })"
+            ".observe(document, { childList: true }); })()"));
         recorder.setInjectionPoint(QWebEngineScript::DocumentCreation);
         recorder.setWorldId(QWebEngineScript::ApplicationWorld);
         web()->page()->scripts().insert(recorder);
