@@ -5,12 +5,16 @@
 //    against one runJavaScript that sets the same element's text (both: the time of the
 //    animation frame after the change, taken in the page on the same clock);
 //  - a heading size chosen to the rebuilt preview painted with every edit back, against the
-//    minimal view's setHtml of the same page, and how many loads each choice took;
+//    minimal view's setHtml of the same page, and how many loads each choice took, the
+//    preview scrolled to the end of the page; then, untimed, how many choices made the screen
+//    show the rebuilt preview anywhere else than where it was scrolled to, even for a frame;
 //  - button 7 of the main window to the constructor's preview painted, against a new
 //    minimal view showing the same page.
 // "Painted": the view's drawing surface has painted after the page was loaded.
 //
-// Usage: bench_site_preview [rounds, default 20]   (needs a display, or runs offscreen)
+// Usage: bench_site_preview [rounds, default 20]   (needs a display, or runs offscreen; the
+// frames are compared only where the screen can be read). BENCH_FRAMES_TO=<folder> saves
+// the frames of each choice that showed anything between the page before and after.
 
 #include "BenchStats.h"
 #include "ResourceStore.h"
@@ -30,6 +34,7 @@
 
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QImage>
 #include <QPlainTextEdit>
 #include <QWebEngineView>
 
@@ -37,6 +42,7 @@
 #include <chrono>
 #include <cstdio>
 #include <functional>
+#include <limits>
 #include <memory>
 
 namespace {
@@ -133,6 +139,69 @@ double frameLatency(QWebEngineView *view, double start, const QString &expected)
         return frame >= start;
     });
     return frame - start;
+}
+
+// What the screen shows of a web view's drawing surface (the widget inside it that the
+// web engine paints into).
+QImage shownFrame(QWebEngineView *view)
+{
+    QWidget *surface = view->focusProxy() ? view->focusProxy() : view;
+    const QPoint at = surface->mapTo(surface->window(), QPoint(0, 0));
+    return surface->screen()
+        ->grabWindow(surface->window()->winId(), at.x(), at.y(), surface->width(), surface->height())
+        .toImage();
+}
+
+// Keeps each frame the screen showed of a web view from now on: at each paint of its
+// drawing surface, the frame before it, and at the end the last.
+class FrameRecorder final : public QObject {
+public:
+    explicit FrameRecorder(QWebEngineView *view)
+        : m_view(view)
+    {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+    ~FrameRecorder() override { QCoreApplication::instance()->removeEventFilter(this); }
+    int paints() const { return m_paints; }
+    QList<QImage> frames() const { return m_view ? m_frames + QList<QImage>{shownFrame(m_view)} : m_frames; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && m_view && watched->isWidgetType()
+            && m_view->isAncestorOf(static_cast<QWidget *>(watched))) {
+            ++m_paints;
+            m_frames << shownFrame(m_view);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QPointer<QWebEngineView> m_view;
+    QList<QImage> m_frames;
+    int m_paints = 0;
+};
+
+// The top of a frame without the scroll bar: it tells where the page stands, and it is
+// there as soon as the page is read that far.
+QImage topBand(const QImage &frame)
+{
+    return frame.copy(0, 0, frame.width() - 20, 40);
+}
+
+// Lets the view paint whatever it still has to (pictures coming in, the place restored):
+// until a quarter of a second passes without a paint, for at most ten seconds.
+void settle(QWebEngineView *view)
+{
+    for (int attempt = 0; attempt < 40; ++attempt) {
+        FrameRecorder recorder(view);
+        QElapsedTimer timer;
+        timer.start();
+        while (timer.elapsed() < 250)
+            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 10);
+        if (recorder.paints() == 0)
+            return;
+    }
 }
 
 void report(const char *what, const QList<double> &program, const QList<double> &minimal, double goal)
@@ -232,7 +301,21 @@ int main(int argc, char **argv)
     auto *sizes = constructor->findChild<QComboBox *>(QStringLiteral("Combo1_0"));
     QList<double> rebuilds, minimalRebuilds;
     int loads = 0;
+    // Scrolled to the end of the shorter of the two pages first, so each rebuild has a place
+    // to keep, one the page reaches only once it is read to its end.
     QObject::connect(preview, &QWebEngineView::loadStarted, [&] { ++loads; });
+    int place = std::numeric_limits<int>::max();
+    for (const QString &size : {QStringLiteral("72"), QStringLiteral("42")}) {
+        loads = 0;
+        emit sizes->activated(sizes->findText(size));
+        waitFor([&] { return loads > 0 && constructor->preview().isDocumentShown(); });
+        place = std::min(place, PageViewDriver::evaluate(preview, QStringLiteral("(function () {"
+            " window.scrollTo(0, document.documentElement.scrollHeight); return window.scrollY; })()")).toInt());
+    }
+    loads = 0;
+    PageViewDriver::evaluate(preview, QStringLiteral("window.scrollTo(0, %1)").arg(place));
+    waitFor([&] { return qRound(preview->page()->scrollPosition().y()) == place; });
+
     for (int round = 0; round < rounds; ++round) {
         const int index = sizes->findText(round % 2 ? QStringLiteral("42") : QStringLiteral("72"));
         rebuilds << timed([&] {
@@ -250,10 +333,53 @@ int main(int argc, char **argv)
         });
     }
 
+    const int timedLoads = loads;
+
+    // The same choices again, untimed, each frame the screen showed kept: every frame is to
+    // show the page before or the rebuilt one at the kept place. The screen is read, so
+    // nothing may cover the constructor.
+    minimal.hide();
+    constructor->raise();
+    int misplaced = 0, unfinished = 0;
+    for (int round = 0; round < rounds; ++round) {
+        const int index = sizes->findText(round % 2 ? QStringLiteral("42") : QStringLiteral("72"));
+        settle(preview);
+        const QImage before = shownFrame(preview);
+        if (before.isNull()) {
+            std::printf("the screen cannot be read here: no frames compared\n");
+            break;
+        }
+        FrameRecorder recorder(preview);
+        emit sizes->activated(index);
+        waitFor([&] { return constructor->preview().isDocumentShown(); });
+        settle(preview);
+        const QList<QImage> frames = recorder.frames();
+        const QImage after = frames.constLast();
+        const auto elsewhere = std::count_if(frames.cbegin(), frames.cend(), [&](const QImage &frame) {
+            return topBand(frame) != topBand(before) && topBand(frame) != topBand(after);
+        });
+        const auto between = std::count_if(frames.cbegin(), frames.cend(),
+                                           [&](const QImage &frame) { return frame != before && frame != after; });
+        misplaced += elsewhere > 0 ? 1 : 0;
+        unfinished += between > elsewhere ? 1 : 0;
+        // To look at them: the frames of each rebuild that showed something between.
+        if (between > 0 && qEnvironmentVariableIsSet("BENCH_FRAMES_TO")) {
+            const QString to = qEnvironmentVariable("BENCH_FRAMES_TO");
+            before.save(QStringLiteral("%1/%2-before.png").arg(to).arg(round));
+            for (qsizetype i = 0; i < frames.size(); ++i)
+                frames.at(i).save(QStringLiteral("%1/%2-frame%3.png").arg(to).arg(round).arg(i));
+        }
+        const int now = qRound(preview->page()->scrollPosition().y());
+        if (now != place)
+            std::printf("a rebuilt preview ended at %d px instead of %d px\n", now, place);
+    }
+
     std::printf("medians, in brackets the middle half (lowest and highest below 8 values)\n");
     report("keystroke in the heading box to the next frame with it", keystrokes, minimalKeystrokes, 1.5);
     report("heading size chosen to the rebuilt preview painted", rebuilds, minimalRebuilds, 1.3);
-    std::printf("  page loads per choice: %.2f (goal: 1)\n", double(loads) / rounds);
+    std::printf("  page loads per choice: %.2f (goal: 1)\n", double(timedLoads) / rounds);
+    std::printf("  rebuilds that painted a frame at another place than the kept one (%d px down): %d of %d (goal: 0);"
+                " a page not yet whole at that place: %d\n", place, misplaced, rounds, unfinished);
     report("button 7 to the constructor's preview painted", opening, minimalOpening, 1.2);
     if (PaintWatch::unpainted > 0)
         std::printf("views that painted nothing within a second after a load: %d\n", PaintWatch::unpainted);

@@ -70,9 +70,43 @@
     // A page served again keeps the place it was scrolled to ("?x=<x>&y=<y>").
     var place = /[?&]x=(-?\d+)&y=(-?\d+)/.exec(location.search);
     if (place) {
-        var restore = function () { window.scrollTo(Number(place[1]), Number(place[2])); };
+        var x = Number(place[1]);
+        var y = Number(place[2]);
+        var restore = function () { window.scrollTo(x, y); };
+        // While the page is read it is long and wide enough for its place, so each frame
+        // can show it there, however little of it has come; its own size counts again
+        // once it is loaded. Only the directions the page was scrolled in: a width of the
+        // whole window would bring up a scroll bar the page does not have.
+        var room = null;
+        try {
+            room = new CSSStyleSheet();
+            room.replaceSync(':root {' + (x > 0 ? ' min-width: calc(' + x + 'px + 100vw) !important;' : '')
+                             + (y > 0 ? ' min-height: calc(' + y + 'px + 100vh) !important;' : '') + ' }');
+            document.adoptedStyleSheets = [room];
+        } catch (e) {
+            room = null; // the place is then taken once the page is long enough
+        }
+        // After the layout and before the paint of the page's first frame, and of each later
+        // one that changed its size (the parser may stop for a frame on the way): only frames
+        // the page draws anyway, none asked for, no layout added.
+        var sized = new ResizeObserver(restore);
+        var rootWatch = new MutationObserver(function () {
+            if (document.documentElement) {
+                rootWatch.disconnect();
+                sized.observe(document.documentElement);
+            }
+        });
+        rootWatch.observe(document, { childList: true });
         document.addEventListener('DOMContentLoaded', restore, false);
-        window.addEventListener('load', restore, false);
+        window.addEventListener('load', function () {
+            rootWatch.disconnect();
+            sized.disconnect();
+            if (room)
+                document.adoptedStyleSheets = document.adoptedStyleSheets.filter(function (sheet) {
+                    return sheet !== room;
+                });
+            restore();
+        }, false);
     }
 
     // Edits of the program's document for this page: [reference, kind, name, value], the

@@ -9,6 +9,8 @@
 #include <QPointer>
 #include <QSignalSpy>
 #include <QWebEngineProfile>
+#include <QWebEngineScript>
+#include <QWebEngineScriptCollection>
 #include <QWebEngineView>
 
 #include <memory>
@@ -341,6 +343,59 @@ private slots:
             QCOMPARE(textOf("top"), QString("Третий"));
             QTRY_COMPARE_WITH_TIMEOUT(scrollTop(), expectedTop, 20000);
         }
+    }
+
+    void rebuild_keepsThePlaceFromTheFirstFrame_data()
+    {
+        QTest::addColumn<bool>("atTheEnd");
+        QTest::newRow("a place the page reaches early") << false;
+        QTest::newRow("its end, reached once it is all read") << true;
+    }
+
+    // A rebuilt page long enough that the web engine draws frames while it still reads it:
+    // each of them stands at the kept place, not only the page once loaded.
+    void rebuild_keepsThePlaceFromTheFirstFrame()
+    {
+        QFETCH(bool, atTheEnd);
+        view->setKeepsScrollPosition(true);
+        QString page = QStringLiteral("<p id=\"top\">Начало</p>");
+        for (int line = 0; line < 8000; ++line)
+            page += QStringLiteral("<p>строка %1 длинной страницы, которую читают не за один раз</p>").arg(line);
+        doc->setBodyInnerHtml(page);
+        show(true);
+        const int place = atTheEnd ? evaluate(web(), "document.documentElement.scrollHeight - window.innerHeight").toInt()
+                                   : 800;
+        scrollTo(place);
+
+        // Notes where the next page stands in each frame whose layout changed its size, after
+        // that layout, as the frame is painted; the program's own script, put in first, has
+        // its turn in each frame before this one.
+        QWebEngineScript recorder;
+        recorder.setSourceCode(QStringLiteral(
+            "(function () { var frames = window.framesSeen = [];"
+            " var sized = new ResizeObserver(function () {"
+            " frames.push([document.readyState, window.scrollX, window.scrollY]); });"
+            " new MutationObserver(function (records, watch) { if (document.documentElement) {"
+            " watch.disconnect(); sized.observe(document.documentElement); } })"
+            ".observe(document, { childList: true }); })()"));
+        recorder.setInjectionPoint(QWebEngineScript::DocumentCreation);
+        recorder.setWorldId(QWebEngineScript::ApplicationWorld);
+        web()->page()->scripts().insert(recorder);
+
+        doc->setDocument(doc->toHtml().replace(QStringLiteral("Начало"), QStringLiteral("Заново")));
+        show(true);
+        QCOMPARE(textOf("top"), QString("Заново"));
+        QTRY_COMPARE_WITH_TIMEOUT(scrollTop(), place, 20000);
+        const QVariantList frames = evaluate(web(), "window.framesSeen").toList();
+        int whileRead = 0;
+        for (const QVariant &frame : frames) {
+            const QVariantList fields = frame.toList();
+            QCOMPARE(fields.size(), 3);
+            whileRead += fields.at(0).toString() == QLatin1String("loading") ? 1 : 0;
+            QCOMPARE(QPoint(fields.at(1).toInt(), fields.at(2).toInt()), QPoint(0, place));
+        }
+        // Otherwise the page came in one piece and the frames prove nothing.
+        QVERIFY2(whileRead > 0, "no frame was drawn while the page was read");
     }
 
     // Edits at every stage of a new load, the last of each must be in the page shown.
