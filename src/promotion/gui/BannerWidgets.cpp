@@ -8,6 +8,7 @@
 BannerWidgets::BannerWidgets(const std::array<QWidget *, 3> &pictures, RunningLineBox *line, QObject *parent)
     : QObject(parent)
     , m_line(line)
+    , m_lineObject(line)
 {
     const QCursor hand = handCursor();
     for (std::size_t i = 0; i < pictures.size(); ++i) {
@@ -67,13 +68,15 @@ int BannerWidgets::indexOf(const QObject *watched) const
 
 bool BannerWidgets::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_line && event->type() == QEvent::Show) {
+    // The type first: the line's own events reach here while it is being destroyed, when it
+    // is no longer a RunningLineBox to compare with.
+    if (event->type() == QEvent::Show && watched == m_lineObject) {
         watchWindow();
         return QObject::eventFilter(watched, event);
     }
     // Qt tells a window it is exposed when it is mapped and drawn, and not exposed when it is
     // minimised or hidden (the window system unmaps it).
-    if (watched == m_window && event->type() == QEvent::Expose) {
+    if (event->type() == QEvent::Expose && m_window && watched == m_window.data()) {
         if (m_window->isExposed() != m_exposed) {
             m_exposed = m_window->isExposed();
             emit onScreenChanged(m_exposed);

@@ -40,6 +40,7 @@ private:
 
     std::array<QPointer<QWidget>, 3> m_pictures;
     QPointer<RunningLineBox> m_line;
+    const QObject *m_lineObject; // the same, only to tell its events apart
     const QObject *m_pressed = nullptr;
     QPointer<QWindow> m_window; // the line's window, once it has one
     bool m_exposed = false;
