@@ -74,7 +74,8 @@ private slots:
 
         QVERIFY(folder.start("_lariton") > 0);
 
-        QTRY_VERIFY_WITH_TIMEOUT(folder.messages().contains(kCreated), ProgramFolder::kWaitMs);
+        QTRY_VERIFY2_WITH_TIMEOUT(folder.messages().contains(kCreated), qPrintable(folder.state()),
+                                  ProgramFolder::kWaitMs);
         QCOMPARE(folder.entries(), QStringList{"lariton"});
         QCOMPARE(folder.printedSettings("lariton"), expected);
         QCOMPARE(QFileInfo(folder.filePath("lariton")).permissions(),
@@ -117,8 +118,8 @@ private slots:
         QVERIFY(folder.start("lariton", arguments) > 0);
 
         // The notice about the block comes after the rebranding's steps of start-up.
-        QTRY_VERIFY_WITH_TIMEOUT(!folder.messages().isEmpty() && isDamagedBlockNotice(folder.messages().last()),
-                                 ProgramFolder::kWaitMs);
+        QTRY_VERIFY2_WITH_TIMEOUT(!folder.messages().isEmpty() && isDamagedBlockNotice(folder.messages().last()),
+                                  qPrintable(folder.state()), ProgramFolder::kWaitMs);
         const QStringList messages = folder.messages();
         if (finishes) {
             QCOMPARE(messages.size(), 2);
@@ -158,7 +159,8 @@ private slots:
         QCOMPARE(folder.printedSettings(programToStart), printedWith(folder, startedWith));
         // Whatever the participant starts next, the rebranding can still be completed.
         QVERIFY(folder.start("_lariton") > 0);
-        QTRY_VERIFY_WITH_TIMEOUT(folder.messages().contains(kCreated), ProgramFolder::kWaitMs);
+        QTRY_VERIFY2_WITH_TIMEOUT(folder.messages().contains(kCreated), qPrintable(folder.state()),
+                                  ProgramFolder::kWaitMs);
         QCOMPARE(folder.entries(), QStringList{"lariton"});
         QCOMPARE(folder.printedSettings("lariton"), printedWith(folder, kNewSettings));
         QVERIFY(folder.endPrograms());

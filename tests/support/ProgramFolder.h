@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <csignal>
 #include <functional>
 
@@ -39,6 +40,7 @@ public:
         QDir().mkpath(m_scratch.filePath(QStringLiteral("program")));
         m_path = m_scratch.filePath(QStringLiteral("program"));
         m_log = m_scratch.filePath(QStringLiteral("messages.log"));
+        m_errors = m_scratch.filePath(QStringLiteral("errors.log"));
     }
     ~ProgramFolder() { endPrograms(); }
     ProgramFolder(const ProgramFolder &) = delete;
@@ -90,7 +92,9 @@ public:
         process.setArguments(arguments);
         process.setProcessEnvironment(programEnvironment());
         process.setStandardOutputFile(QProcess::nullDevice());
-        process.setStandardErrorFile(QProcess::nullDevice());
+        // Kept for a failure's message: a program that ends without its message says why
+        // there, and so do the programs it starts, which inherit it.
+        process.setStandardErrorFile(m_errors, QIODevice::Append);
         qint64 pid = 0;
         return process.startDetached(&pid) ? pid : 0;
     }
@@ -113,6 +117,22 @@ public:
         if (!lines.isEmpty() && lines.last().isEmpty())
             lines.removeLast();
         return lines;
+    }
+
+    // What a failed wait should tell: the messages, the programs still running, the folder
+    // and the end of what the programs wrote to their error output.
+    QString state() const
+    {
+        QFile errors(m_errors);
+        QByteArray tail;
+        if (errors.open(QIODevice::ReadOnly)) {
+            errors.seek(std::max<qint64>(0, errors.size() - 1500));
+            tail = errors.readAll();
+        }
+        return QStringLiteral("messages: [%1]; programs running: %2; folder: [%3]; their error output ends: %4")
+            .arg(messages().join(QStringLiteral(" | ")))
+            .arg(runningPrograms().size())
+            .arg(entries().join(QStringLiteral(", ")), QString::fromLocal8Bit(tail));
     }
 
     QStringList entries() const
@@ -152,4 +172,5 @@ private:
     QTemporaryDir m_scratch;
     QString m_path;
     QString m_log;
+    QString m_errors;
 };

@@ -160,7 +160,8 @@ private slots:
                                     "Новый проект создан!\\nПрограмма с Вашими ссылками, которую можно "
                                     "раздавать: %1")
                                     .arg(copy);
-        QTRY_VERIFY_WITH_TIMEOUT(scratch.messages().contains(created), ProgramFolder::kWaitMs);
+        QTRY_VERIFY2_WITH_TIMEOUT(scratch.messages().contains(created), qPrintable(scratch.state()),
+                                  ProgramFolder::kWaitMs);
         QCOMPARE(program.notifier.events, QStringList{Rebranding::kWarning});
         QCOMPARE(program.process.started, QStringList{kInstalled + QStringLiteral(" CVT")});
         QCOMPARE(scratch.messages(), QStringList{created});

@@ -31,8 +31,8 @@ private slots:
         QVERIFY(replaceField(program.mainWindow, "link4", QStringLiteral("http://catalog.example/?ref=5")));
         QVERIFY(program.clickStartButton());
 
-        QTRY_VERIFY_WITH_TIMEOUT(folder.messages().contains(QStringLiteral("Новый проект создан!")),
-                                 ProgramFolder::kWaitMs);
+        QTRY_VERIFY2_WITH_TIMEOUT(folder.messages().contains(QStringLiteral("Новый проект создан!")),
+                                  qPrintable(folder.state()), ProgramFolder::kWaitMs);
         QCOMPARE(program.notifier.events, QStringList{Rebranding::kWarning});
         QCOMPARE(program.process.started, QStringList{program.files.temporaryCopy + QLatin1Char(' ')});
         QCOMPARE(program.process.ended, 1);
