@@ -15,5 +15,12 @@ mkdir -p "$HOME" "$XDG_CACHE_HOME" "$XDG_RUNTIME_DIR"
 chmod 700 "$XDG_RUNTIME_DIR"
 
 cd "$build"
-xvfb-run -a -s "-screen 0 1280x1024x24" \
-  ctest --output-on-failure -j"$(nproc)" --timeout 300 "$@"
+# The X server's own complaints (a refused client, say) are kept and shown when a test fails.
+status=0
+xvfb-run -a -e "$scratch/xvfb.log" -s "-screen 0 1280x1024x24" \
+  ctest --output-on-failure -j"$(nproc)" --timeout 300 "$@" || status=$?
+if [ "$status" -ne 0 ] && [ -s "$scratch/xvfb.log" ]; then
+  echo "The X server (Xvfb) said, last lines:"
+  tail -n 40 "$scratch/xvfb.log"
+fi
+exit "$status"
