@@ -123,17 +123,23 @@ void finishTempCopy(const RebrandingFiles &files, ProcessControl &process, UserN
     process.endNow();
 }
 
-QString newProjectMessage(const RebrandingFiles &files)
+QString newProjectMessage(const RebrandingFiles &files, const HandOnOutcome &package)
 {
     const QString done = QStringLiteral("Новый проект создан!");
     if (files.rewritesRunningProgram() || !QFileInfo(files.mainFile).isFile())
         return done;
+    // Each path on a line of its own, so the box never breaks one in the middle of a name.
+    const QString copy = QStringLiteral("Программа с Вашими ссылками:\n%1").arg(shown(files.mainFile));
+    if (package.packagePath.isEmpty())
+        return done + QLatin1Char('\n') + copy + QStringLiteral("\nПакет для раздачи не создан: %1.").arg(package.problem);
     return done
-           + QStringLiteral("\nПрограмма с Вашими ссылками, которую можно раздавать: %1").arg(shown(files.mainFile));
+           + QStringLiteral("\nРаздавайте этот пакет: он устанавливает программу с Вашими ссылками.\n%1\n")
+                 .arg(shown(package.packagePath))
+           + copy;
 }
 
 bool finishRebrandedFirstStart(const RebrandingFiles &files, ProcessControl &process, UserNotifier &notifier,
-                               LinkOpener &opener, const DeletionPatience &patience)
+                               LinkOpener &opener, HandOnPackaging &packaging, const DeletionPatience &patience)
 {
     if (!deleteCounterpart(files.temporaryCopy, patience)) {
         notifier.showMessage(QStringLiteral("Не удалось удалить временную копию программы %1.\n"
@@ -143,8 +149,12 @@ bool finishRebrandedFirstStart(const RebrandingFiles &files, ProcessControl &pro
         process.endNow();
         return false;
     }
-    notifier.showMessage(newProjectMessage(files));
-    if (!files.rewritesRunningProgram() && QFileInfo(files.mainFile).isFile())
+    const bool handsOnCopy = !files.rewritesRunningProgram() && QFileInfo(files.mainFile).isFile();
+    HandOnOutcome package;
+    if (handsOnCopy)
+        package = packaging.makeForCopy(files.folder, files.installedProgram, files.mainFile);
+    notifier.showMessage(newProjectMessage(files, package));
+    if (handsOnCopy)
         opener.shellOpen(files.folder);
     return true;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CounterpartDeletion.h"
+#include "HandOnPackaging.h"
 #include "LinkOpener.h"
 #include "ProcessControl.h"
 #include "ProjectSettings.h"
@@ -42,10 +43,12 @@ void finishTempCopy(const RebrandingFiles &files, ProcessControl &process, UserN
 // Process 3, started with "CVT": removes the temporary copy and shows "Новый проект
 // создан!". Returns true when start-up goes on; when the temporary copy would not go,
 // tells the participant which file, ends the process and returns false. A program
-// from elsewhere adds the path of the new file to the message and has `opener` open
-// the working folder, so the participant sees the file to hand on.
+// from elsewhere first has `packaging` make the package to hand on from the new file,
+// adds the package's path (or why there is none) and the new file's path to the message,
+// and has `opener` open the working folder, so the participant sees what to hand on.
 bool finishRebrandedFirstStart(const RebrandingFiles &files, ProcessControl &process, UserNotifier &notifier,
-                               LinkOpener &opener, const DeletionPatience &patience = {});
+                               LinkOpener &opener, HandOnPackaging &packaging, const DeletionPatience &patience = {});
 
-// The message of the rebranded program's first start.
-QString newProjectMessage(const RebrandingFiles &files);
+// The message of the rebranded program's first start; `package` is what became of the
+// package to hand on (a program from elsewhere only).
+QString newProjectMessage(const RebrandingFiles &files, const HandOnOutcome &package = {});

@@ -8,8 +8,9 @@
 class SelfRewriteStarts final : public RebrandingStarts {
 public:
     // `opener` shows the working folder after a rebranding of a program from elsewhere.
+    // `packaging` makes the package to hand on after a rebranding of a program from elsewhere.
     SelfRewriteStarts(RebrandingFiles files, ProcessControl &process, UserNotifier &notifier, LinkOpener &opener,
-                      DeletionPatience patience = {});
+                      HandOnPackaging &packaging, DeletionPatience patience = {});
 
     void finishTempCopy() override;
     void completeFirstStart() override;
@@ -19,5 +20,6 @@ private:
     ProcessControl &m_process;
     UserNotifier &m_notifier;
     LinkOpener &m_opener;
+    HandOnPackaging &m_packaging;
     const DeletionPatience m_patience;
 };

@@ -3,6 +3,7 @@
 #include "ConfiguredCopy.h"
 #include "CopySettingsStartup.h"
 #include "ExecutableFile.h"
+#include "HandOnPackaging.h"
 #include "ProjectStartup.h"
 #include "RebrandingFiles.h"
 #include "RegularFile.h"
@@ -10,6 +11,7 @@
 #include "WorkingFolderChoice.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 
 #include <cstdio>
 #include <utility>
@@ -74,6 +76,39 @@ int makeCopy(const QString &settingsPath, const QString &outputPath, const QStri
     return 0;
 }
 
+int makePackage(const QString &outputPath, const QString &installedExecutable)
+{
+    if (outputPath.isEmpty()) {
+        printLine(stderr, QStringLiteral("--make-package: путь пакета пуст."));
+        return 2;
+    }
+    // As for a copy: only a regular file or nothing is replaced, in a folder that takes files.
+    if (const QString reason = whyNotReplaceableByFile(outputPath); !reason.isEmpty()) {
+        printLine(stderr, QStringLiteral("Не удалось записать %1: %2.").arg(outputPath, reason));
+        return 2;
+    }
+    const QFileInfo output(outputPath);
+    if (!canCreateFilesIn(output.absolutePath())) {
+        printLine(stderr, QStringLiteral("В папку %1 нельзя записывать файлы: нет прав на запись.")
+                              .arg(output.absolutePath()));
+        return 2;
+    }
+    if (!isSameFile(ExecutableFile::path(), installedExecutable)) {
+        printLine(stderr, QStringLiteral("Пакет не создан: пакет может сделать только программа, установленная "
+                                         "из пакета (%1), а запущена %2.")
+                              .arg(installedExecutable, ExecutableFile::path()));
+        return 2;
+    }
+    const HandOnOutcome package =
+        makeHandOnPackage(startupSettings(installedExecutable), ExecutableFile::path(), output.absolutePath(),
+                          output.fileName());
+    if (package.packagePath.isEmpty()) {
+        printLine(stderr, QStringLiteral("Пакет не создан: %1.").arg(package.problem));
+        return 2;
+    }
+    return 0;
+}
+
 const char kUsage[] =
     "Использование: lariton [параметр]\n"
     "Без параметров запускает программу проекта «Ларитон».\n"
@@ -82,6 +117,8 @@ const char kUsage[] =
     "  --make-copy НАСТРОЙКИ КОПИЯ\n"
     "                            записать КОПИЮ программы с настройками этой копии, изменёнными\n"
     "                            строками «ключ=значение» из файла НАСТРОЙКИ (UTF-8)\n"
+    "  --make-package ПАКЕТ      записать ПАКЕТ Debian для раздачи: установленная из пакета программа\n"
+    "                            с настройками этой копии\n"
     "  --help                    эта справка\n"
     "  --version                 версия программы\n";
 
@@ -90,6 +127,7 @@ const char kUsage[] =
 bool isCommandLineOption(const QStringList &arguments)
 {
     static const QStringList options = {QStringLiteral("--print-settings"), QStringLiteral("--make-copy"),
+                                        QStringLiteral("--make-package"),
                                         QStringLiteral("--help"), QStringLiteral("--version")};
     return !arguments.isEmpty() && options.contains(arguments.first());
 }
@@ -109,6 +147,13 @@ std::optional<int> runCommandLineOption(const QStringList &arguments, const QStr
     }
     if (option == QLatin1String("--print-settings"))
         return printSettings(installedExecutable);
+    if (option == QLatin1String("--make-package")) {
+        if (arguments.size() != 2) {
+            printLine(stderr, QStringLiteral("--make-package ждёт один аргумент: путь пакета."));
+            return 2;
+        }
+        return makePackage(arguments.at(1), installedExecutable);
+    }
     if (arguments.size() != 3) {
         printLine(stderr, QStringLiteral("--make-copy ждёт два аргумента: файл настроек и путь копии."));
         return 2;

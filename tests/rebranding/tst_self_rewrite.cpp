@@ -72,6 +72,20 @@ ProjectSettings rebrandedSettings()
     return settings;
 }
 
+// Says what a real packaging would have said, and what it was asked.
+class RecordingHandOnPackaging final : public HandOnPackaging {
+public:
+    HandOnOutcome outcome;
+    QStringList asked; // "folder|installed program|copy"
+
+    HandOnOutcome makeForCopy(const QString &workingFolder, const QString &installedProgram,
+                              const QString &copy) override
+    {
+        asked << workingFolder + QLatin1Char('|') + installedProgram + QLatin1Char('|') + copy;
+        return outcome;
+    }
+};
+
 // Lowers the largest file this process may write, so a write fails the way a full
 // disk makes it fail, without touching the disk. Restored on destruction.
 class FileSizeLimit final {
@@ -93,6 +107,8 @@ private:
 
 } // namespace
 
+Q_DECLARE_METATYPE(HandOnOutcome)
+
 class SelfRewriteTest : public QObject {
     Q_OBJECT
 
@@ -102,6 +118,7 @@ class SelfRewriteTest : public QObject {
     const QByteArray tempImage = image(310 * 1024, 'k');
     const DeletionPatience impatient{10ms, 300ms};
     RecordingLinkOpener opener;
+    RecordingHandOnPackaging packaging;
 
 private slots:
     void init()
@@ -110,6 +127,7 @@ private slots:
         QVERIFY(dir->isValid());
         files = RebrandingFiles::around(dir->path(), QStringLiteral("lariton"), QString());
         opener.opened.clear();
+        packaging = {};
     }
 
     void fileNames_data()
@@ -376,7 +394,7 @@ private slots:
         RecordingProcessControl process;
         RecordingNotifier notifier;
 
-        QVERIFY(finishRebrandedFirstStart(files, process, notifier, opener, impatient));
+        QVERIFY(finishRebrandedFirstStart(files, process, notifier, opener, packaging, impatient));
 
         QCOMPARE(notifier.events, QStringList{QStringLiteral("Новый проект создан!")});
         QCOMPARE(opener.opened, QStringList());
@@ -391,7 +409,7 @@ private slots:
         RecordingProcessControl process;
         RecordingNotifier notifier;
 
-        QVERIFY(!finishRebrandedFirstStart(files, process, notifier, opener, impatient));
+        QVERIFY(!finishRebrandedFirstStart(files, process, notifier, opener, packaging, impatient));
 
         QCOMPARE(notifier.events.size(), 1);
         QVERIFY2(notifier.events[0].contains(files.temporaryCopy + QLatin1Char('.')), qPrintable(notifier.events[0]));
@@ -470,29 +488,45 @@ private slots:
     void theInstalledProgramsFirstStartShowsTheNewFile_data()
     {
         QTest::addColumn<bool>("copyThere");
-        QTest::newRow("after a rebranding") << true;
-        QTest::newRow("started with CVT by hand, no copy") << false;
+        QTest::addColumn<HandOnOutcome>("package");
+        QTest::addColumn<QString>("message");
+        const QString copy = QStringLiteral("Программа с Вашими ссылками:\n%1/lariton");
+        QTest::newRow("after a rebranding, with its package")
+            << true << HandOnOutcome{QStringLiteral("%1/lariton_5.0.1-1+p0123abcd_amd64.deb"), {}}
+            << QStringLiteral("Новый проект создан!\nРаздавайте этот пакет: он устанавливает программу с Вашими "
+                              "ссылками.\n%1/lariton_5.0.1-1+p0123abcd_amd64.deb\n")
+                   + copy;
+        QTest::newRow("after a rebranding, the package not made")
+            << true << HandOnOutcome{{}, QStringLiteral("в системе нет программы dpkg-deb")}
+            << QStringLiteral("Новый проект создан!\n") + copy
+                   + QStringLiteral("\nПакет для раздачи не создан: в системе нет программы dpkg-deb.");
+        QTest::newRow("started with CVT by hand, no copy")
+            << false << HandOnOutcome{} << QStringLiteral("Новый проект создан!");
     }
 
     void theInstalledProgramsFirstStartShowsTheNewFile()
     {
         QFETCH(bool, copyThere);
+        QFETCH(HandOnOutcome, package);
+        QFETCH(QString, message);
         const RebrandingFiles fromElsewhere =
             RebrandingFiles::inWorkingFolder(dir->path(), QStringLiteral("/usr/bin/lariton"));
         if (copyThere)
             writeProgram(fromElsewhere.mainFile, tempImage);
+        package.packagePath = package.packagePath.arg(dir->path());
+        packaging.outcome = package;
         RecordingProcessControl process;
         RecordingNotifier notifier;
 
-        QVERIFY(finishRebrandedFirstStart(fromElsewhere, process, notifier, opener, impatient));
+        QVERIFY(finishRebrandedFirstStart(fromElsewhere, process, notifier, opener, packaging, impatient));
 
+        QCOMPARE(notifier.events, QStringList{message.arg(dir->path())});
         if (copyThere) {
-            QCOMPARE(notifier.events, QStringList{QStringLiteral("Новый проект создан!\nПрограмма с Вашими ссылками, "
-                                                                 "которую можно раздавать: %1")
-                                                      .arg(fromElsewhere.mainFile)});
+            QCOMPARE(packaging.asked, QStringList{dir->path() + QStringLiteral("|/usr/bin/lariton|")
+                                                  + fromElsewhere.mainFile});
             QCOMPARE(opener.opened, QStringList{dir->path()});
         } else {
-            QCOMPARE(notifier.events, QStringList{QStringLiteral("Новый проект создан!")});
+            QCOMPARE(packaging.asked, QStringList());
             QCOMPARE(opener.opened, QStringList());
         }
         QCOMPARE(process.ended, 0);

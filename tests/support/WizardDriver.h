@@ -126,7 +126,7 @@ public:
     explicit ProgramInProcess(const RebrandingFiles &rebrandingFiles)
         : files(rebrandingFiles)
         , rebranding(data.settings, files, process, notifier)
-        , starts(files, unusedStarts, notifier, opener)
+        , starts(files, unusedStarts, notifier, opener, unusedPackaging)
         , mainWindow(data, opener, notifier, ResourceStore::load, WorkingFolder(elsewhere.path()))
     {
         mainWindow.setWizardPageHooks(&rebranding);
@@ -165,6 +165,7 @@ public:
     RecordingNotifier notifier;
     RealStartsProcessControl process;
     RecordingProcessControl unusedStarts;
+    SystemHandOnPackaging unusedPackaging;
     const RebrandingFiles files;
     Rebranding rebranding;
     SelfRewriteStarts starts;

@@ -62,7 +62,8 @@ int runProgram(int argc, char **argv, const QStringList &arguments, const QStrin
     SystemProcessControl process;
     const WorkingFolderChoice working = chooseWorkingFolder(installedExecutable);
     const RebrandingFiles rebrandingFiles = RebrandingFiles::ofRunningProgram(working);
-    SelfRewriteStarts starts(rebrandingFiles, process, *notifier, opener);
+    SystemHandOnPackaging packaging;
+    SelfRewriteStarts starts(rebrandingFiles, process, *notifier, opener, packaging);
     Rebranding rebranding(data.settings, rebrandingFiles, process, *notifier);
 
     const StartupEnvironment environment{ExecutableFile::path(), ExecutableFile::baseName(), arguments,
