@@ -17,6 +17,9 @@ class MessageBoxNotifierTest final : public QObject {
         Qt::TextFormat format = Qt::AutoText;
         QString labelText;
         Qt::TextFormat labelFormat = Qt::AutoText;
+        int labelWidth = 0;
+        int lineHeight = 0;
+        int labelHeight = 0;
     };
 
     // Shows `text` and reads the box while it waits for OK, then presses OK.
@@ -37,6 +40,9 @@ class MessageBoxNotifierTest final : public QObject {
                 if (label->text() == text) {
                     shown.labelText = label->text();
                     shown.labelFormat = label->textFormat();
+                    shown.labelWidth = label->contentsRect().width();
+                    shown.labelHeight = label->contentsRect().height();
+                    shown.lineHeight = label->fontMetrics().lineSpacing();
                 }
             }
             box->button(QMessageBox::Ok)->click();
@@ -63,6 +69,24 @@ private slots:
         QCOMPARE(shown.format, Qt::PlainText);
         QCOMPARE(shown.labelText, text);
         QCOMPARE(shown.labelFormat, Qt::PlainText);
+    }
+
+    // A path on a line of its own, longer than the width a box wraps its text at, with a
+    // space and hyphens where a line could break.
+    void aPathOnItsOwnLineIsShownWhole()
+    {
+        const QString path = QStringLiteral("/home/участник-проекта/Мои документы/Ларитон/"
+                                            "lariton_5.0.1-1+p0123abcd+p89abcdef_amd64.deb");
+        const QString text = QStringLiteral("Новый проект создан!\nРаздавайте этот пакет: он устанавливает "
+                                            "программу с Вашими ссылками.\n")
+                             + path;
+        const Shown shown = show(text);
+        QCOMPARE(shown.labelText, text);
+        const int pathWidth = QFontMetrics(QApplication::font()).horizontalAdvance(path);
+        QVERIFY2(shown.labelWidth >= pathWidth, qPrintable(QStringLiteral("%1 < %2").arg(shown.labelWidth).arg(pathWidth)));
+        // Three lines at most: none of them broken in two.
+        QVERIFY2(shown.labelHeight < 4 * shown.lineHeight,
+                 qPrintable(QStringLiteral("%1 px for lines of %2 px").arg(shown.labelHeight).arg(shown.lineHeight)));
     }
 };
 
