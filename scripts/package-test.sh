@@ -6,7 +6,10 @@
 # through the wizard. Then: the files in the working folder, the rebranded copy's
 # settings, the program from the menu again showing the new links, nothing written
 # outside the user's home, dpkg --verify. Once more as root: /usr/bin stays as the package
-# left it. At the end, whatever happened, the package is purged and the user removed.
+# left it. Then the package to hand on that the rebranding made: lintian, its control data
+# and files against the program's own package; the program purged, that package installed
+# as a recipient without the program would, and a second new user sees the first one's
+# links. At the end, whatever happened, the packages are purged and the users removed.
 #
 # Needs root (it installs a package and makes a user) and installs what it needs. Each
 # check prints "ok" or "FAILED" and what it checked; the status is 1 when any failed.
@@ -37,6 +40,7 @@ check() { # DESCRIPTION COMMAND...
 }
 
 user=lariton-package-test
+recipient=lariton-package-test2
 scratch="$(mktemp -d)"
 chmod 755 "$scratch"
 marker="$scratch/marker"
@@ -72,15 +76,20 @@ end_root_programs() {
 }
 
 cleanup() {
-  local status=$? name
+  local status=$? name pids
   set +e
   end_user_programs
   end_root_programs
   [ -z "$xvfb_pid" ] || kill "$xvfb_pid" 2>/dev/null
-  if id "$user" >/dev/null 2>&1; then
-    rm -rf "/run/user/$(id -u "$user")"
-    userdel -r "$user" 2>/dev/null
-  fi
+  for name in "$user" "$recipient"; do
+    if id "$name" >/dev/null 2>&1; then
+      pids="$(user_pids "$(id -u "$name")")"
+      # shellcheck disable=SC2086
+      [ -z "$pids" ] || kill -KILL $pids 2>/dev/null
+      rm -rf "/run/user/$(id -u "$name")"
+      userdel -r "$name" 2>/dev/null
+    fi
+  done
   DEBIAN_FRONTEND=noninteractive apt-get purge -y -q lariton >/dev/null 2>&1
   for name in "${program_outputs[@]}"; do
     if [ -e "/usr/bin/$name" ] && ! dpkg -S "/usr/bin/$name" >/dev/null 2>&1; then
@@ -246,8 +255,11 @@ show_page "$main" "$BUTTON_WIZARD" 'ПЕРЕПРОГРАММИРОВАТЬ!'
 sleep 2 # the program fills the fields once the page has loaded
 rebrand_through_wizard "$main" "earn=$new_earn" "email=$new_email"
 check "the rebranding warns first" wait_until 30 message_arrived "$before" 'ВНИМАНИЕ! Вы запустили механизм перепрограммирования'
+# The warning is answered at once: from here on the rebranding runs (to a fifth of a second).
+rebranding_start="$(date +%s%3N)"
 check "[working folder] the rebranded program says \"Новый проект создан!\"" \
   wait_until 90 message_arrived "$before" 'Новый проект создан!'
+rebranding_done="$(date +%s%3N)"
 names_copy() { messages_after "$before" | grep -F 'Новый проект создан!' | grep -q -F "$work/lariton"; }
 check "[working folder] and names the copy $work/lariton" names_copy
 copy_has_new_links() {
@@ -256,6 +268,25 @@ copy_has_new_links() {
   grep -q -x -F "earn=$new_earn" <<<"$printed" && grep -q -x -F "email=$new_email" <<<"$printed"
 }
 check "[working folder] the copy $work/lariton carries the new links" copy_has_new_links
+echo "Rebranding, warning to \"Новый проект создан!\", package included: $((rebranding_done - rebranding_start)) ms"
+
+# The package to hand on, beside the copy: one, named in the message before the copy.
+handon_debs=("$work"/lariton_*.deb)
+handon=
+if [ ${#handon_debs[@]} -eq 1 ] && [ -f "${handon_debs[0]}" ]; then
+  handon="$scratch/$(basename "${handon_debs[0]}")"
+  cp "${handon_debs[0]}" "$handon"
+  pass "[working folder] the rebranding wrote one package to hand on: $(basename "$handon"), $(stat -c %s "$handon") bytes"
+else
+  fail "[working folder] the rebranding wrote one package to hand on (found: ${handon_debs[*]})"
+fi
+names_package() {
+  messages_after "$before" | grep -F 'Новый проект создан!' \
+    | grep -q -F "Раздавайте этот пакет: он устанавливает программу с Вашими ссылками.\\n${handon_debs[0]}\\nПрограмма с Вашими ссылками:\\n$work/lariton"
+}
+check "[working folder] the message names the package, then the copy, each on a line of its own" names_package
+no_hidden_leftovers() { [ -z "$(find "$work" -mindepth 1 -maxdepth 1 -name '.*' -print -quit)" ]; }
+check "[working folder] no hidden folder or file is left beside them" no_hidden_leftovers
 
 # The program from the menu again: the participant's links, and no word about folders.
 end_user_programs
@@ -320,5 +351,77 @@ check "[working folder] dpkg --verify lariton, after root's session" verified
 DEBIAN_FRONTEND=noninteractive apt-get purge -y -q lariton >/dev/null
 purged() { ! installed && [ ! -e /usr/bin/lariton ] && [ ! -e "$desktop_entry" ]; }
 check "the package purges" purged
+
+# -- The package to hand on --------------------------------------------------------------------
+
+if [ -n "$handon" ]; then
+  check "lintian finds no error or warning in the package to hand on" lintian --fail-on error,warning --display-info "$handon"
+  same_field() { [ "$(dpkg-deb -f "$deb" "$1")" = "$(dpkg-deb -f "$handon" "$1")" ]; }
+  for field in Package Architecture Maintainer Section Priority Homepage Depends Recommends Description; do
+    check "the package to hand on has the program's own $field" same_field "$field"
+  done
+  version="$(dpkg-deb -f "$handon" Version)"
+  own_version="$(dpkg-deb -f "$deb" Version)"
+  names_block() { [[ "$version" =~ ^"$own_version"\+p[0-9a-f]{8}$ ]]; }
+  check "its version $version is the program's with its block's mark" names_block
+  check "and sorts above the program's own" dpkg --compare-versions "$version" gt "$own_version"
+  # dpkg-deb lists the tree's root "./", which CPack leaves out: not a file of the package.
+  files_and_modes() { dpkg-deb -c "$1" | awk '$6 != "./" { print $1, $2, $6 }'; }
+  same_files() { diff <(files_and_modes "$deb") <(files_and_modes "$handon") >&2; }
+  check "it holds the program's files with their modes and owners" same_files
+  differs_in_program_only() {
+    local a="$scratch/own" b="$scratch/handon"
+    dpkg-deb -x "$deb" "$a" && dpkg-deb -x "$handon" "$b" || return 1
+    [ "$(diff -rq "$a" "$b" | sed "s#$a##;s#$b##")" = "Files /usr/bin/lariton and /usr/bin/lariton differ" ] \
+      && cmp -s <(head -c "$(stat -c %s "$a/usr/bin/lariton")" "$b/usr/bin/lariton") "$a/usr/bin/lariton"
+  }
+  check "only its program differs: the installed program with a block after it" differs_in_program_only
+
+  # A recipient who does not have the program.
+  install_handon() { (cd "$scratch" && DEBIAN_FRONTEND=noninteractive apt-get install -y -q "./$(basename "$handon")" >/dev/null); }
+  install_handon || true
+  handon_installed() { [ "$(dpkg-query -W -f='${Status} ${Version}' lariton 2>/dev/null)" = "install ok installed $version" ]; }
+  check "the package to hand on installs with apt-get where the program is not" handon_installed
+  check "dpkg --verify lariton, the package to hand on installed" verified
+
+  userdel -r "$recipient" >/dev/null 2>&1 || true
+  useradd -m -s /bin/bash "$recipient"
+  ruid="$(id -u "$recipient")"
+  rhome="$(getent passwd "$recipient" | cut -d: -f6)"
+  install -d -m 700 -o "$recipient" -g "$recipient" "/run/user/$ruid"
+  recipient_sees_links() {
+    local printed
+    printed="$(runuser -u "$recipient" -- env -i HOME="$rhome" PATH=/usr/bin:/bin LANG=C.UTF-8 /usr/bin/lariton --print-settings 2>/dev/null)" || return 1
+    grep -q -x -F "earn=$new_earn" <<<"$printed" && grep -q -x -F "email=$new_email" <<<"$printed"
+  }
+  check "a new user's lariton --print-settings shows the first participant's links" recipient_sees_links
+
+  RUN_AS=$recipient
+  MESSAGE_LOG="$rhome/messages.log"
+  SESSION_ENV="HOME=$rhome USER=$recipient LOGNAME=$recipient PATH=/usr/local/bin:/usr/bin:/bin DISPLAY=$DISPLAY
+    XDG_RUNTIME_DIR=/run/user/$ruid LANG=C.UTF-8 LARITON_MESSAGE_LOG=$MESSAGE_LOG QTWEBENGINE_CHROMIUM_FLAGS=--disable-gpu"
+  work="$rhome/Documents/Ларитон"
+  session_start "${menu_command[@]}"
+  if main="$(await_window "$MAIN_WINDOW_TITLE")"; then
+    show_page "$main" "$BUTTON_FAQ" "$new_email"
+    check "the menu entry's program shows the new user the first participant's address on its pages" \
+      file_holds "$work/cur.htm" "$new_email"
+  else
+    fail "the menu entry's program starts for the new user"
+  fi
+  pids="$(user_pids "$ruid")"
+  # shellcheck disable=SC2086
+  [ -z "$pids" ] || kill -KILL $pids 2>/dev/null || true
+
+  # The chain goes on: the recipient's own package sorts above the one they installed.
+  chain() {
+    runuser -u "$recipient" -- env -i HOME="$rhome" PATH=/usr/bin:/bin LANG=C.UTF-8 /usr/bin/lariton --make-package "$rhome/next.deb" || return 1
+    [[ "$(dpkg-deb -f "$rhome/next.deb" Version)" =~ ^"$version"\+p[0-9a-f]{8}$ ]]
+  }
+  check "the new user's own package to hand on carries the chain on" chain
+  check "dpkg --verify lariton, after the new user's session" verified
+  DEBIAN_FRONTEND=noninteractive apt-get purge -y -q lariton >/dev/null
+  check "the package to hand on purges" purged
+fi
 
 [ "$failed" -eq 0 ]

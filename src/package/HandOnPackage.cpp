@@ -83,7 +83,12 @@ HandOnPackageResult buildHandOnPackage(const PackageSource &source, const QStrin
     StagedTree staged = stagePackageTree(source, root);
     if (!staged.failure) {
         const SystemTool::Run run = SystemTool::run(
-            dpkgDeb, {QStringLiteral("--root-owner-group"), QStringLiteral("--build"), root, built}, kBuildLimit);
+            dpkgDeb,
+            // gzip, not dpkg-deb's default xz: it packs the program several times faster, which
+            // the participant waits for at every rebranding, for a package a fifth larger.
+            {QStringLiteral("--root-owner-group"), QStringLiteral("-Zgzip"), QStringLiteral("-z9"),
+             QStringLiteral("--build"), root, built},
+            kBuildLimit);
         if (!run.ok())
             staged.failure = PackageFailure{Kind::ToolFailed, dpkgDeb, 0, run.lastErrorLine()};
     }

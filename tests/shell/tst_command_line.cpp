@@ -125,6 +125,7 @@ private slots:
         const Run help = run(exe, {"--help"});
         QCOMPARE(help.exitCode, 0);
         QVERIFY(help.out.contains("--make-copy"));
+        QVERIFY(help.out.contains("--make-package"));
         const Run version = run(exe, {"--version"});
         QCOMPARE(version.exitCode, 0);
         QVERIFY(version.out.contains("5.0.1"));
@@ -319,6 +320,50 @@ private slots:
         QCOMPARE(QDir(here.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), before);
         const QFileInfo left(special);
         QVERIFY(kind == "missing" || (left.exists() && !left.isFile()) || kind == "huge");
+    }
+
+    // OUTPUT as --make-copy takes it; and only the program installed from its package makes
+    // a package, which this build run from its own folder is not. One Russian line, status
+    // 2, nothing written.
+    void makePackageRefusesWithOneLine_data()
+    {
+        QTest::addColumn<QString>("kind"); // what makeSpecialFile makes; "plain" for a new file's path
+        QTest::addColumn<QStringList>("extra");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("output: FIFO") << "fifo" << QStringList() << "именованный канал";
+        QTest::newRow("output: socket") << "socket" << QStringList() << "сокет";
+        QTest::newRow("output: device node") << "device" << QStringList() << "устройство";
+        QTest::newRow("output: folder") << "folder" << QStringList() << "папка";
+        QTest::newRow("output in a folder that is a file") << "blocked" << QStringList() << "нельзя записывать";
+        QTest::newRow("not the installed program") << "plain" << QStringList()
+                                                   << "пакет может сделать только программа, установленная из пакета";
+        QTest::newRow("one argument too many") << "plain" << QStringList{"more"} << "ждёт один аргумент";
+    }
+
+    void makePackageRefusesWithOneLine()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QStringList, extra);
+        QFETCH(QString, reason);
+        QTemporaryDir here;
+        QString output = here.filePath(kind);
+        if (kind == "device") {
+            if (!makeSpecialFile(kind, output))
+                output = QStringLiteral("/dev/null");
+        } else if (kind == "blocked") {
+            writeFile(here.filePath("file"), "x");
+            output = here.filePath("file/out.deb");
+        } else if (kind != "plain") {
+            QVERIFY2(makeSpecialFile(kind, output), qPrintable(kind));
+        }
+        const QStringList before = QDir(here.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+
+        const Run r = run(exe, QStringList{"--make-package", output} + extra);
+        QCOMPARE(r.exitCode, 2);
+        QCOMPARE(r.out, QString());
+        QCOMPARE(r.err.count(QLatin1Char('\n')), 1);
+        QVERIFY2(r.err.contains(reason), qPrintable(r.err));
+        QCOMPARE(QDir(here.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), before);
     }
 
     void emptyPathsAreNamed_data()

@@ -156,10 +156,13 @@ private slots:
         QVERIFY(replaceField(program.mainWindow, "earn", QStringLiteral("мой.example/путь")));
         QVERIFY(program.clickStartButton());
 
+        // Built here, not installed from its package: the copy is made, the package is not, and
+        // the message says why.
         const QString created = QStringLiteral(
-                                    "Новый проект создан!\\nПрограмма с Вашими ссылками, которую можно "
-                                    "раздавать: %1")
-                                    .arg(copy);
+                                    "Новый проект создан!\\nПрограмма с Вашими ссылками:\\n%1\\nПакет для раздачи не "
+                                    "создан: пакет можно сделать только из программы, установленной из пакета, а %2 "
+                                    "не установлена из пакета.")
+                                    .arg(copy, kInstalled);
         QTRY_VERIFY2_WITH_TIMEOUT(scratch.messages().contains(created), qPrintable(scratch.state()),
                                   ProgramFolder::kWaitMs);
         QCOMPARE(program.notifier.events, QStringList{Rebranding::kWarning});
