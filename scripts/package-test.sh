@@ -413,6 +413,13 @@ if [ -n "$handon" ]; then
   # shellcheck disable=SC2086
   [ -z "$pids" ] || kill -KILL $pids 2>/dev/null || true
 
+  # Who has a rebranded copy of their own keeps it: root's from its session above.
+  own_copy_wins() {
+    env -i HOME="$root_home" PATH=/usr/bin:/bin LANG=C.UTF-8 /usr/bin/lariton --print-settings 2>/dev/null \
+      | grep -q -x -F "earn=root-site.example/start"
+  }
+  check "a user's own rebranded copy still wins over the package's links" own_copy_wins
+
   # The chain goes on: the recipient's own package sorts above the one they installed.
   chain() {
     runuser -u "$recipient" -- env -i HOME="$rhome" PATH=/usr/bin:/bin LANG=C.UTF-8 /usr/bin/lariton --make-package "$rhome/next.deb" || return 1
