@@ -6,6 +6,7 @@
 #include "TestFiles.h"
 #include "WebEngineTestMain.h"
 #include "WizardDriver.h"
+#include "Wait.h"
 
 #include <QStandardPaths>
 
@@ -160,8 +161,7 @@ private slots:
                                     "Новый проект создан!\\nПрограмма с Вашими ссылками, которую можно "
                                     "раздавать: %1")
                                     .arg(copy);
-        QTRY_VERIFY2_WITH_TIMEOUT(scratch.messages().contains(created), qPrintable(scratch.state()),
-                                  ProgramFolder::kWaitMs);
+        WAIT_VERIFY2(scratch.messages().contains(created), qPrintable(scratch.state()), ProgramFolder::kWaitMs);
         QCOMPARE(program.notifier.events, QStringList{Rebranding::kWarning});
         QCOMPARE(program.process.started, QStringList{kInstalled + QStringLiteral(" CVT")});
         QCOMPARE(scratch.messages(), QStringList{created});
