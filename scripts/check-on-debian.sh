@@ -101,8 +101,11 @@ mount_in_root dev/pts --bind /dev/pts
 mount_in_root dev/shm -t tmpfs -o mode=1777,nosuid,nodev tmpfs
 
 step "a clone of $commit"
-git clone -q --no-hardlinks "$repo" "$root/root/lariton"
-git -C "$root/root/lariton" checkout -q --detach "$commit"
+# Not under /root: the tests that run as an unprivileged user must reach the built programs.
+checkout=/build/lariton
+mkdir -p "$root/build"
+git clone -q --no-hardlinks "$repo" "$root$checkout"
+git -C "$root$checkout" checkout -q --detach "$commit"
 
 in_root() { # COMMAND...: as root in the check's root, with a clean environment
   chroot "$root" /usr/bin/env -i HOME=/root PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
@@ -117,7 +120,7 @@ in_root_offline() {
 
 step "the packages the scripts need (with the network)"
 in_root apt-get update -q
-in_root /root/lariton/scripts/install-deps.sh
+in_root "$checkout/scripts/install-deps.sh"
 # What scripts/package.sh installs for itself, and lintian for the check.
 in_root apt-get install -y -q --no-install-recommends dpkg-dev file lintian
 in_root sh -c 'cat /etc/debian_version; dpkg-query -W -f="\${Package} \${Version}\n" qt6-base-dev g++ clang cmake lintian'
@@ -125,11 +128,11 @@ in_root sh -c 'cat /etc/debian_version; dpkg-query -W -f="\${Package} \${Version
 status=0
 step "scripts/test.sh (without the network)"
 tests_ok=yes
-in_root_offline /root/lariton/scripts/test.sh || { tests_ok=no; status=1; }
+in_root_offline "$checkout/scripts/test.sh" || { tests_ok=no; status=1; }
 
 step "scripts/package.sh and lintian (without the network)"
 package_ok=no
-if deb="$(in_root_offline /root/lariton/scripts/package.sh | tail -n 1)" && [ -n "$deb" ]; then
+if deb="$(in_root_offline "$checkout/scripts/package.sh" | tail -n 1)" && [ -n "$deb" ]; then
   echo "package: $deb"
   if in_root_offline lintian --fail-on error,warning "$deb"; then package_ok=yes; fi
 fi
