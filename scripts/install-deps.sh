@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages the build, the program and the tests need.
+# Installs the Debian packages (12 or 13) the build, the program and the tests need.
 # Only what is missing is installed; a machine that has everything is left alone.
 set -euo pipefail
 
 packages=(
   cmake g++ make pkg-config
-  clang libclang-rt-14-dev
+  # libclang-rt-dev: the sanitizer runtimes of the default clang (14 on Debian 12, 19 on 13).
+  clang libclang-rt-dev
   qt6-base-dev qt6-base-dev-tools qt6-webengine-dev qt6-webchannel-dev
   libqt6webenginecore6-bin
   libxml2-dev libxcb1-dev

@@ -1,4 +1,5 @@
 #include "ProcessControl.h"
+#include "Wait.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -16,7 +17,7 @@ private slots:
         const QString name = QStringLiteral("a b;$(echo x)&`y`'\"*.txt");
         SystemProcessControl process;
         QCOMPARE(process.startDetached(QStringLiteral("/usr/bin/touch"), {QDir(dir.path()).filePath(name)}), QString());
-        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(QDir(dir.path()).filePath(name)), 20000);
+        WAIT_VERIFY(QFileInfo::exists(QDir(dir.path()).filePath(name)), 20000);
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{name});
     }
 

@@ -3,6 +3,7 @@
 #include "TestSettings.h"
 
 #include "BannerController.h"
+#include "Wait.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -200,7 +201,7 @@ void BannerControllerTest::timersRunFromCreation()
     QCOMPARE(banner.lineTimer().interval(), 100);
 
     // The line timer really drives the line: its first line starts after 30 events.
-    QTRY_VERIFY_WITH_TIMEOUT(banner.runningLine().entryIndex() == 1, 30000);
+    WAIT_VERIFY(banner.runningLine().entryIndex() == 1, 30000);
 }
 
 // The line timer wakes only for ticks that change the line; the ticks between run
@@ -240,7 +241,7 @@ void BannerControllerTest::timersStandStillOffScreen()
     BannerController banner(m_view, m_ads, m_settings, m_opener);
     banner.setOnScreen(true); // already is: changes nothing
     QVERIFY(banner.lineTimer().isActive());
-    QTRY_VERIFY_WITH_TIMEOUT(banner.runningLine().entryIndex() == 1, 30000); // the line is moving
+    WAIT_VERIFY(banner.runningLine().entryIndex() == 1, 30000); // the line is moving
     const int pictureLeft = banner.pictureTimer().remainingTime();
 
     banner.setOnScreen(false);
@@ -260,9 +261,9 @@ void BannerControllerTest::timersStandStillOffScreen()
     QVERIFY(banner.pictureTimer().remainingTime() <= pictureLeft + BannerController::kPictureInterval / 20);
     QVERIFY(pictureLeft + BannerController::kPictureInterval / 20 < BannerController::kPictureInterval);
     QVERIFY(banner.lineTimer().interval() <= BannerController::kLineInterval);
-    QTRY_VERIFY(m_view.lineTexts.size() > shownTexts + 2);
+    WAIT_VERIFY(m_view.lineTexts.size() > shownTexts + 2);
     QCOMPARE(banner.lineTimer().interval() % BannerController::kLineInterval, 0);
-    QTRY_COMPARE_WITH_TIMEOUT(banner.pictureTimer().interval(), BannerController::kPictureInterval, 7000);
+    WAIT_COMPARE(banner.pictureTimer().interval(), BannerController::kPictureInterval, 7000);
 }
 
 QTEST_GUILESS_MAIN(BannerControllerTest)

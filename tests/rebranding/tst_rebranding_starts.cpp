@@ -3,6 +3,7 @@
 
 #include "ProgramFolder.h"
 #include "WebEngineTestMain.h"
+#include "Wait.h"
 
 #include <QCoreApplication>
 
@@ -74,14 +75,13 @@ private slots:
 
         QVERIFY(folder.start("_lariton") > 0);
 
-        QTRY_VERIFY2_WITH_TIMEOUT(folder.messages().contains(kCreated), qPrintable(folder.state()),
-                                  ProgramFolder::kWaitMs);
+        WAIT_VERIFY2(folder.messages().contains(kCreated), qPrintable(folder.state()), ProgramFolder::kWaitMs);
         QCOMPARE(folder.entries(), QStringList{"lariton"});
         QCOMPARE(folder.printedSettings("lariton"), expected);
         QCOMPARE(QFileInfo(folder.filePath("lariton")).permissions(),
                  QFileInfo(QStringLiteral(LARITON_EXECUTABLE)).permissions());
         // The rebranded program runs on after its message; it is the only one left.
-        QTRY_COMPARE_WITH_TIMEOUT(folder.runningPrograms().size(), 1, ProgramFolder::kWaitMs);
+        WAIT_COMPARE(folder.runningPrograms().size(), 1, ProgramFolder::kWaitMs);
         QCOMPARE(folder.messages(), QStringList{kCreated});
         QVERIFY(folder.endPrograms());
     }
@@ -118,8 +118,8 @@ private slots:
         QVERIFY(folder.start("lariton", arguments) > 0);
 
         // The notice about the block comes after the rebranding's steps of start-up.
-        QTRY_VERIFY2_WITH_TIMEOUT(!folder.messages().isEmpty() && isDamagedBlockNotice(folder.messages().last()),
-                                  qPrintable(folder.state()), ProgramFolder::kWaitMs);
+        WAIT_VERIFY2(!folder.messages().isEmpty() && isDamagedBlockNotice(folder.messages().last()),
+                     qPrintable(folder.state()), ProgramFolder::kWaitMs);
         const QStringList messages = folder.messages();
         if (finishes) {
             QCOMPARE(messages.size(), 2);
@@ -159,8 +159,7 @@ private slots:
         QCOMPARE(folder.printedSettings(programToStart), printedWith(folder, startedWith));
         // Whatever the participant starts next, the rebranding can still be completed.
         QVERIFY(folder.start("_lariton") > 0);
-        QTRY_VERIFY2_WITH_TIMEOUT(folder.messages().contains(kCreated), qPrintable(folder.state()),
-                                  ProgramFolder::kWaitMs);
+        WAIT_VERIFY2(folder.messages().contains(kCreated), qPrintable(folder.state()), ProgramFolder::kWaitMs);
         QCOMPARE(folder.entries(), QStringList{"lariton"});
         QCOMPARE(folder.printedSettings("lariton"), printedWith(folder, kNewSettings));
         QVERIFY(folder.endPrograms());

@@ -3,6 +3,7 @@
 #include "PageViewDriver.h"
 #include "PageWebPage.h"
 #include "WebEngineTestMain.h"
+#include "Wait.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -63,7 +64,7 @@ private:
     void scrollTo(int y)
     {
         evaluate(web(), QStringLiteral("window.scrollTo(0, %1)").arg(y));
-        QTRY_COMPARE_WITH_TIMEOUT(qRound(web()->page()->scrollPosition().y()), y, 20000);
+        WAIT_COMPARE(qRound(web()->page()->scrollPosition().y()), y, 20000);
     }
 
 private slots:
@@ -101,7 +102,7 @@ private slots:
         QSignalSpy external(view, &PageView::externalLinkRequested);
 
         QVERIFY(clickElement(web(), "go"));
-        QTRY_COMPARE_WITH_TIMEOUT(clicked.size(), 1, 20000);
+        WAIT_COMPARE(clicked.size(), 1, 20000);
         QCOMPARE(clicked.at(0).at(0).toString(), QString("go"));
         QCOMPARE(currentAddress(web()), address);
         QCOMPARE(external.size(), 0);
@@ -130,7 +131,7 @@ private slots:
         QSignalSpy clicked(view, &PageView::elementClicked);
         QSignalSpy external(view, &PageView::externalLinkRequested);
         QVERIFY(clickElement(web(), clickOn));
-        QTRY_COMPARE_WITH_TIMEOUT(clicked.size(), 1, 20000);
+        WAIT_COMPARE(clicked.size(), 1, 20000);
         QCOMPARE(clicked.at(0).at(0).toString(), reported);
         QCOMPARE(currentAddress(web()), address);
         QCOMPARE(external.size(), 0);
@@ -147,7 +148,7 @@ private slots:
         QCOMPARE(xy.size(), 2);
         QTest::mouseClick(inputTarget(web()), Qt::LeftButton, Qt::NoModifier,
                           QPoint(qRound(xy[0].toDouble()), qRound(xy[1].toDouble())));
-        QTRY_COMPARE_WITH_TIMEOUT(clicked.size(), 1, 20000);
+        WAIT_COMPARE(clicked.size(), 1, 20000);
         QCOMPARE(clicked.at(0).at(0).toString(), QString());
     }
 
@@ -159,11 +160,11 @@ private slots:
         QSignalSpy external(view, &PageView::externalLinkRequested);
 
         QVERIFY(clickElement(web(), "go"));
-        QTRY_COMPARE_WITH_TIMEOUT(external.size(), 1, 20000);
+        WAIT_COMPARE(external.size(), 1, 20000);
         QCOMPARE(external.at(0).at(0).toUrl(), QUrl("http://example.invalid/away"));
 
         QVERIFY(clickElement(web(), "blank"));
-        QTRY_COMPARE_WITH_TIMEOUT(external.size(), 2, 20000);
+        WAIT_COMPARE(external.size(), 2, 20000);
         QCOMPARE(external.at(1).at(0).toUrl(), QUrl("https://example.invalid/new"));
 
         QVERIFY(clickElement(web(), "inside"));
@@ -182,7 +183,7 @@ private slots:
 
         QVERIFY(typeInto(web(), "field", "site.example/abc"));
         QVERIFY(clickElement(web(), "start"));
-        QTRY_VERIFY_WITH_TIMEOUT(clicked.size() >= 2, 20000); // the field, then the button
+        WAIT_VERIFY(clicked.size() >= 2, 20000); // the field, then the button
         QCOMPARE(clicked.last().at(0).toString(), QString("start"));
         QCOMPARE(valueWhenClicked, QString("site.example/abc"));
         QCOMPARE(doc->elementById("field").value(), QString("site.example/abc"));
@@ -199,7 +200,7 @@ private slots:
         QTest::mouseClick(inputTarget(web()), Qt::LeftButton, Qt::NoModifier,
                           QPoint(qRound(xy[0].toDouble()), qRound(xy[1].toDouble())));
         QTest::keyClicks(inputTarget(web()), "two");
-        QTRY_COMPARE_WITH_TIMEOUT(doc->elementsWithExactId("twin").at(1).value(), QString("two"), 20000);
+        WAIT_COMPARE(doc->elementsWithExactId("twin").at(1).value(), QString("two"), 20000);
         QCOMPARE(doc->elementsWithExactId("twin").at(0).value(), QString());
     }
 
@@ -212,7 +213,7 @@ private slots:
             view->showDocument(false);
             doc->setBodyInnerHtml(QString("<p id=\"c\">%1</p>").arg(round));
             view->showDocument(false);
-            QTRY_VERIFY_WITH_TIMEOUT(view->isDocumentShown(), 30000);
+            WAIT_VERIFY(view->isDocumentShown(), 30000);
             QCOMPARE(evaluate(web(), "document.getElementById('c').textContent").toString(), QString::number(round));
             QVERIFY(evaluate(web(), "document.getElementById('a')").isNull());
         }
@@ -221,9 +222,9 @@ private slots:
         doc->setBodyInnerHtml(QString::fromUtf8(kPage));
         view->showDocument(true);
         view->showDocument(false);
-        QTRY_VERIFY_WITH_TIMEOUT(view->isDocumentShown(), 30000);
+        WAIT_VERIFY(view->isDocumentShown(), 30000);
         QVERIFY(clickElement(web(), "go"));
-        QTRY_COMPARE_WITH_TIMEOUT(external.size(), 1, 20000);
+        WAIT_COMPARE(external.size(), 1, 20000);
         QCOMPARE(clicked.size(), 0);
     }
 
@@ -240,7 +241,7 @@ private slots:
         doc->head().setInnerText(QString()); // nothing there: no edit of the page
         doc->elementAt(0).setAttribute("lang", "ru");
 
-        QTRY_COMPARE_WITH_TIMEOUT(textOf("top"), QString("<b>не разметка</b> & «текст»"), 20000);
+        WAIT_COMPARE(textOf("top"), QString("<b>не разметка</b> & «текст»"), 20000);
         QCOMPARE(evaluate(web(), "document.getElementById('top').children.length").toInt(), 0);
         QCOMPARE(evaluate(web(), "document.getElementById('go').title").toString(), QString("подсказка"));
         QVERIFY(!evaluate(web(), "document.getElementById('go').hasAttribute('href')").toBool());
@@ -257,12 +258,12 @@ private slots:
         show(true);
         doc->elementById("a").setInnerText("только текст");
         doc->elementById("b").setInnerText("второй");
-        QTRY_COMPARE_WITH_TIMEOUT(textOf("b"), QString("второй"), 20000);
+        WAIT_COMPARE(textOf("b"), QString("второй"), 20000);
         QCOMPARE(textOf("a"), QString("только текст"));
         // The element that lost its children is still found by its next edits.
         doc->elementById("a").setAttribute("title", "снова a");
         doc->elementById("a").setInnerText("ещё раз");
-        QTRY_COMPARE_WITH_TIMEOUT(textOf("a"), QString("ещё раз"), 20000);
+        WAIT_COMPARE(textOf("a"), QString("ещё раз"), 20000);
         QCOMPARE(evaluate(web(), "document.getElementById('a').title").toString(), QString("снова a"));
         QCOMPARE(textOf("b"), QString("второй"));
         QCOMPARE(evaluate(web(), "document.getElementById('b').title").toString(), QString());
@@ -297,7 +298,7 @@ private slots:
             QTest::keyClick(second, Qt::Key_Tab);
             QCOMPARE(window.focusWidget(), first);
             QTest::mouseClick(shownPage, Qt::LeftButton, Qt::NoModifier, QPoint(300, 200));
-            QTRY_VERIFY(inside->isAncestorOf(window.focusWidget()));
+            WAIT_VERIFY(inside->isAncestorOf(window.focusWidget()));
         }
     }
 
@@ -308,8 +309,7 @@ private slots:
         scrollTo(800);
         doc->elementById("top").setInnerText("Изменено");
         doc->elementById("end").setAttribute("title", "конец");
-        QTRY_COMPARE_WITH_TIMEOUT(evaluate(web(), "document.getElementById('end').title").toString(), QString("конец"),
-                                  20000);
+        WAIT_COMPARE(evaluate(web(), "document.getElementById('end').title").toString(), QString("конец"), 20000);
         QCOMPARE(textOf("top"), QString("Изменено"));
         QCOMPARE(scrollTop(), 800);
     }
@@ -333,7 +333,7 @@ private slots:
         doc->setDocument(QString::fromUtf8(kLongPage).replace("Начало", "Заново"));
         show(true);
         QCOMPARE(textOf("top"), QString("Заново"));
-        QTRY_COMPARE_WITH_TIMEOUT(scrollTop(), expectedTop, 20000);
+        WAIT_COMPARE(scrollTop(), expectedTop, 20000);
         if (keep) {
             // Twice in a row, the second before the first is there.
             doc->setDocument(QString::fromUtf8(kLongPage));
@@ -341,7 +341,7 @@ private slots:
             doc->setDocument(QString::fromUtf8(kLongPage).replace("Начало", "Третий"));
             show(true);
             QCOMPARE(textOf("top"), QString("Третий"));
-            QTRY_COMPARE_WITH_TIMEOUT(scrollTop(), expectedTop, 20000);
+            WAIT_COMPARE(scrollTop(), expectedTop, 20000);
         }
     }
 
@@ -385,7 +385,7 @@ private slots:
         doc->setDocument(doc->toHtml().replace(QStringLiteral("Начало"), QStringLiteral("Заново")));
         show(true);
         QCOMPARE(textOf("top"), QString("Заново"));
-        QTRY_COMPARE_WITH_TIMEOUT(scrollTop(), place, 20000);
+        WAIT_COMPARE(scrollTop(), place, 20000);
         const QVariantList frames = evaluate(web(), "window.framesSeen").toList();
         int whileRead = 0;
         for (const QVariant &frame : frames) {
@@ -417,8 +417,8 @@ private slots:
             doc->setDocument(QString::fromUtf8(kPage));
             view->showDocument(true);
             edit();
-            QTRY_VERIFY_WITH_TIMEOUT(view->isDocumentShown(), 30000);
-            QTRY_COMPARE_WITH_TIMEOUT(textOf("top"), QString::number(edits), 20000);
+            WAIT_VERIFY(view->isDocumentShown(), 30000);
+            WAIT_COMPARE(textOf("top"), QString::number(edits), 20000);
             QCOMPARE(evaluate(web(), "document.getElementById('go').title").toString(), QString::number(edits));
         }
         QVERIFY(edits > 6);
@@ -487,7 +487,7 @@ private slots:
         QSignalSpy clicked(view, &PageView::elementClicked);
         QSignalSpy external(view, &PageView::externalLinkRequested);
         QVERIFY(clickElement(web(), "go"));
-        QTRY_COMPARE_WITH_TIMEOUT(external.size(), 1, 20000);
+        WAIT_COMPARE(external.size(), 1, 20000);
         QCOMPARE(clicked.size(), 0);
     }
 
@@ -532,14 +532,14 @@ private slots:
         QCOMPARE(evaluate(second->webView(), "document.getElementById('top').textContent").toString(),
                  QString("Другая"));
         second->document().elementById("top").setInnerText("Изменена");
-        QTRY_COMPARE_WITH_TIMEOUT(evaluate(second->webView(), "document.getElementById('top').textContent").toString(),
-                                  QString("Изменена"), 20000);
+        WAIT_COMPARE(evaluate(second->webView(), "document.getElementById('top').textContent").toString(),
+                     QString("Изменена"), 20000);
         QCOMPARE(textOf("top"), QString("Страница"));
 
         QSignalSpy firstClicked(view, &PageView::elementClicked);
         QSignalSpy secondClicked(second.get(), &PageView::elementClicked);
         QVERIFY(clickElement(second->webView(), "go"));
-        QTRY_COMPARE_WITH_TIMEOUT(secondClicked.size(), 1, 20000);
+        WAIT_COMPARE(secondClicked.size(), 1, 20000);
         QCOMPARE(firstClicked.size(), 0);
 
         second.reset();

@@ -1,4 +1,5 @@
 #include "PlainTextBox.h"
+#include "Wait.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -97,7 +98,7 @@ private slots:
         showFocused(box);
         QGuiApplication::clipboard()->setText(QStringLiteral(" и ещё"), QClipboard::Clipboard);
         QTest::keyClick(&box, Qt::Key_V, Qt::ControlModifier);
-        QTRY_COMPARE(box.toPlainText(), QStringLiteral("abc и ещё"));
+        WAIT_COMPARE(box.toPlainText(), QStringLiteral("abc и ещё"));
         emptyClipboards();
     }
 };

@@ -2,6 +2,7 @@
 #include "PageView.h"
 #include "RenderingSettings.h"
 #include "WebEngineTestMain.h"
+#include "Wait.h"
 
 #include <QQuickWindow>
 #include <QSignalSpy>
@@ -31,7 +32,7 @@ private slots:
         QVERIFY(shown.wait(30000));
         const QColor block(200, 30, 40);
         auto drawnAt = [&view](const QPoint &p) { return view.grab().toImage().pixelColor(p); };
-        QTRY_COMPARE_WITH_TIMEOUT(drawnAt({150, 60}), block, 10000);
+        WAIT_COMPARE(drawnAt({150, 60}), block, 10000);
         QVERIFY(drawnAt({450, 250}) != block);
     }
 };

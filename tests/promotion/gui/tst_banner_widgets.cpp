@@ -4,6 +4,7 @@
 #include "BannerController.h"
 #include "BannerWidgets.h"
 #include "RunningLineBox.h"
+#include "Wait.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -277,7 +278,7 @@ void BannerWidgetsTest::aStepRepaintsOnlyWhereTheTextIs()
     m_line->installEventFilter(&painted);
 
     view.setLineText(blanks.mid(1) + QStringLiteral("АБВ"));
-    QTRY_VERIFY(!painted.region.isEmpty());
+    WAIT_VERIFY(!painted.region.isEmpty());
     const int column = QFontMetrics(m_line->font()).horizontalAdvance(QLatin1Char('W'));
     QVERIFY(painted.region.boundingRect().left() >= m_line->width() - 6 * column);
     QVERIFY(painted.region.boundingRect().width() <= 6 * column);
@@ -299,19 +300,19 @@ void BannerWidgetsTest::tellsWhenTheWindowCannotBeSeen()
 
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
-    QTRY_COMPARE(onScreen.size(), 1);
+    WAIT_COMPARE(onScreen.size(), 1);
     QCOMPARE(onScreen.last().first().toBool(), true);
     QVERIFY(banner.lineTimer().isActive());
 
     m_window->hide();
-    QTRY_COMPARE(onScreen.size(), 2);
+    WAIT_COMPARE(onScreen.size(), 2);
     QCOMPARE(onScreen.last().first().toBool(), false);
     QVERIFY(!banner.lineTimer().isActive());
     QVERIFY(!banner.pictureTimer().isActive());
 
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
-    QTRY_COMPARE(onScreen.size(), 3);
+    WAIT_COMPARE(onScreen.size(), 3);
     QCOMPARE(onScreen.last().first().toBool(), true);
     QVERIFY(banner.lineTimer().isActive());
     QVERIFY(banner.pictureTimer().isActive());

@@ -6,6 +6,7 @@
 #include "Cp1251.h"
 #include "LetterWindow.h"
 #include "LetterWindowKeeper.h"
+#include "Wait.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -262,7 +263,7 @@ void LetterWindowTest::keeperCreatesOnFirstNeedAndAfterClose()
     // The close box discards it; the next need builds a fresh one from the settings.
     QPointer<LetterWindow> closed = keeper.window();
     QVERIFY(closed->close());
-    QTRY_VERIFY(closed.isNull());
+    WAIT_VERIFY(closed.isNull());
     QVERIFY(!keeper.window());
     keeper.show();
     QCOMPARE(created, 2);

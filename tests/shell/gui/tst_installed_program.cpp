@@ -6,6 +6,7 @@
 #include "TestFiles.h"
 #include "WebEngineTestMain.h"
 #include "WizardDriver.h"
+#include "Wait.h"
 
 #include <QStandardPaths>
 
@@ -163,8 +164,7 @@ private slots:
                                     "создан: пакет можно сделать только из программы, установленной из пакета, а %2 "
                                     "не установлена из пакета.")
                                     .arg(copy, kInstalled);
-        QTRY_VERIFY2_WITH_TIMEOUT(scratch.messages().contains(created), qPrintable(scratch.state()),
-                                  ProgramFolder::kWaitMs);
+        WAIT_VERIFY2(scratch.messages().contains(created), qPrintable(scratch.state()), ProgramFolder::kWaitMs);
         QCOMPARE(program.notifier.events, QStringList{Rebranding::kWarning});
         QCOMPARE(program.process.started, QStringList{kInstalled + QStringLiteral(" CVT")});
         QCOMPARE(scratch.messages(), QStringList{created});

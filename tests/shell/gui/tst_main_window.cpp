@@ -21,6 +21,7 @@
 #include "Twips.h"
 #include "WebEngineTestMain.h"
 #include "WindowActivation.h"
+#include "Wait.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -192,7 +193,7 @@ private slots:
             QCOMPARE(mainWindow->bannerPicture(i)->isVisible(), i == 2);
         }
         QCOMPARE(mainWindow->document().bodyInnerHtml(), QString());
-        QTRY_VERIFY_WITH_TIMEOUT(mainWindow->pageView()->isDocumentShown(), 30000);
+        WAIT_VERIFY(mainWindow->pageView()->isDocumentShown(), 30000);
     }
 
     void temporaryCopy_showsNeitherSplashNorMainWindow()
@@ -214,11 +215,11 @@ private slots:
         const QString address = currentAddress(web());
 
         clickIn("AllPostSpon");
-        QTRY_COMPARE_WITH_TIMEOUT(opener.opened, defaultSponsors(10), 20000);
+        WAIT_COMPARE(opener.opened, defaultSponsors(10), 20000);
 
         opener.opened.clear();
         clickIn("AllSpon");
-        QTRY_COMPARE_WITH_TIMEOUT(opener.opened, defaultSponsors(12), 20000);
+        WAIT_COMPARE(opener.opened, defaultSponsors(12), 20000);
 
         opener.opened.clear();
         clickIn("wmmail-link");
@@ -237,10 +238,10 @@ private slots:
         press(3);
 
         clickIn("AllSpon");
-        QTRY_COMPARE_WITH_TIMEOUT(opener.opened, defaultSponsors(12), 20000);
+        WAIT_COMPARE(opener.opened, defaultSponsors(12), 20000);
         opener.opened.clear();
         clickIn("AllPostSpon");
-        QTRY_COMPARE_WITH_TIMEOUT(opener.opened, defaultSponsors(10), 20000);
+        WAIT_COMPARE(opener.opened, defaultSponsors(10), 20000);
         opener.opened.clear();
         clickIn("AllPostSpon0", Spot::Start);
         QCOMPARE(opener.opened, QStringList());
@@ -280,7 +281,7 @@ private slots:
 
         press(3);
         clickIn("AllSpon");
-        QTRY_COMPARE_WITH_TIMEOUT(opener.opened, defaultSponsors(12), 20000);
+        WAIT_COMPARE(opener.opened, defaultSponsors(12), 20000);
     }
 
     void returnFromAMessageBox_keepsThePage()
@@ -302,7 +303,7 @@ private slots:
         QCOMPARE(evaluate(web(), "document.getElementById('earn').value").toString(), QString("filled"));
         QVERIFY(typeInto(web(), "earn", "X"));
         clickIn("myproject");
-        QTRY_VERIFY_WITH_TIMEOUT(log.events.filter("start rebranding").size() == 1, 20000);
+        WAIT_VERIFY(log.events.filter("start rebranding").size() == 1, 20000);
         QCOMPARE(log.events.filter("start rebranding").first(), QString("start rebranding earn=filledX"));
     }
 
@@ -348,12 +349,12 @@ private slots:
     void hiddenWindow_bannerStandsStill()
     {
         QVERIFY(QTest::qWaitForWindowExposed(mainWindow.get()));
-        QTRY_VERIFY(mainWindow->bannerController().isOnScreen());
+        WAIT_VERIFY(mainWindow->bannerController().isOnScreen());
         mainWindow->hide(); // as the window system hides a minimised window
-        QTRY_VERIFY(!mainWindow->bannerController().isOnScreen());
+        WAIT_VERIFY(!mainWindow->bannerController().isOnScreen());
         QVERIFY(!mainWindow->bannerController().lineTimer().isActive());
         mainWindow->show();
-        QTRY_VERIFY(mainWindow->bannerController().isOnScreen());
+        WAIT_VERIFY(mainWindow->bannerController().isOnScreen());
         QVERIFY(mainWindow->bannerController().lineTimer().isActive());
     }
 

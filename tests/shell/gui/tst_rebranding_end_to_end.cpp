@@ -6,6 +6,7 @@
 #include "ProgramFolder.h"
 #include "WebEngineTestMain.h"
 #include "WizardDriver.h"
+#include "Wait.h"
 
 using namespace WizardDriver;
 
@@ -31,8 +32,8 @@ private slots:
         QVERIFY(replaceField(program.mainWindow, "link4", QStringLiteral("http://catalog.example/?ref=5")));
         QVERIFY(program.clickStartButton());
 
-        QTRY_VERIFY2_WITH_TIMEOUT(folder.messages().contains(QStringLiteral("Новый проект создан!")),
-                                  qPrintable(folder.state()), ProgramFolder::kWaitMs);
+        WAIT_VERIFY2(folder.messages().contains(QStringLiteral("Новый проект создан!")), qPrintable(folder.state()),
+                     ProgramFolder::kWaitMs);
         QCOMPARE(program.notifier.events, QStringList{Rebranding::kWarning});
         QCOMPARE(program.process.started, QStringList{program.files.temporaryCopy + QLatin1Char(' ')});
         QCOMPARE(program.process.ended, 1);
@@ -48,7 +49,7 @@ private slots:
         // The settings of the program that did the rebranding stay as they were.
         QCOMPARE(program.data.settings, before);
         // The rebranded program runs on; its message came once.
-        QTRY_COMPARE_WITH_TIMEOUT(folder.runningPrograms().size(), 1, ProgramFolder::kWaitMs);
+        WAIT_COMPARE(folder.runningPrograms().size(), 1, ProgramFolder::kWaitMs);
         QCOMPARE(folder.messages(), QStringList{"Новый проект создан!"});
         QVERIFY(folder.endPrograms());
         qunsetenv("LARITON_MESSAGE_LOG");

@@ -1,4 +1,5 @@
 #include "SiteConstructorOnDemand.h"
+#include "Wait.h"
 
 #include <QCloseEvent>
 #include <QtTest>
@@ -41,7 +42,7 @@ private slots:
         QCOMPARE(first->windowTitle(), QString("kept"));
 
         QVERIFY(first->close());
-        QTRY_VERIFY(first.isNull());
+        WAIT_VERIFY(first.isNull());
         QVERIFY(!site.window());
 
         site.show();

@@ -14,6 +14,7 @@
 #include "RecordingNotifier.h"
 #include "TestSettings.h"
 #include "WebEngineTestMain.h"
+#include "Wait.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -69,11 +70,11 @@ private:
         QVERIFY(combo);
         combo->showPopup();
         QAbstractItemView *items = combo->view();
-        QTRY_VERIFY(items->isVisible());
+        WAIT_VERIFY(items->isVisible());
         const QModelIndex index = items->model()->index(combo->findText(entry), 0);
         items->scrollTo(index);
         QTest::mouseClick(items->viewport(), Qt::LeftButton, Qt::NoModifier, items->visualRect(index).center());
-        QTRY_VERIFY(!items->isVisible());
+        WAIT_VERIFY(!items->isVisible());
     }
 
     void openWithButton7()
@@ -81,7 +82,7 @@ private:
         click(mainWindow->sectionButton(7));
         QVERIFY(window());
         QVERIFY(QTest::qWaitForWindowExposed(window()));
-        QTRY_VERIFY_WITH_TIMEOUT(window()->preview().isDocumentShown(), 30000);
+        WAIT_VERIFY(window()->preview().isDocumentShown(), 30000);
     }
 
     QString shownMainText() const
@@ -130,13 +131,13 @@ private slots:
 
         click("BB_1");
         retype("Text1_1", "Мой текст ✓ <i>&amp;</i>");
-        QTRY_COMPARE_WITH_TIMEOUT(shownMainText(), QString("Мой текст ✓ <i>&amp;</i>"), 20000);
+        WAIT_COMPARE(shownMainText(), QString("Мой текст ✓ <i>&amp;</i>"), 20000);
         click("BB_0");
         choose("Combo1_0", "72");
         click("BB_5");
         click("Label3_6");
         click("Label1_13"); // #FFC0C0
-        QTRY_VERIFY_WITH_TIMEOUT(window()->preview().isDocumentShown(), 30000);
+        WAIT_VERIFY(window()->preview().isDocumentShown(), 30000);
         QCOMPARE(shownMainText(), QString("Мой текст ✓ <i>&amp;</i>")); // kept through the rebuild
         click("BB_7");
         retype("Text1_8", "  Мой сайт  ");
@@ -168,7 +169,7 @@ private slots:
 
         // Closed, it is gone; opened again, it starts from the template.
         QVERIFY(window()->close());
-        QTRY_VERIFY(opened.isNull());
+        WAIT_VERIFY(opened.isNull());
         openWithButton7();
         QVERIFY(window() != nullptr);
         QVERIFY(shownMainText().startsWith("текст-1"));
@@ -181,7 +182,7 @@ private slots:
     {
         if (window())
             QVERIFY(window()->close());
-        QTRY_VERIFY(!window());
+        WAIT_VERIFY(!window());
         QVERIFY(QFile::remove(folder.filePath("cur.htm"))); // the pages before wrote it
         QVERIFY(QDir(folder.path()).mkdir("cur.htm"));
         notifier.events.clear();
@@ -189,7 +190,7 @@ private slots:
             openWithButton7();
             click(mainWindow->sectionButton(3));
             QVERIFY(window()->close());
-            QTRY_VERIFY(!window());
+            WAIT_VERIFY(!window());
         }
         QCOMPARE(notifier.events.size(), 1);
         QVERIFY2(notifier.events.first().contains("cur.htm"), qPrintable(notifier.events.first()));

@@ -1,6 +1,7 @@
 #include "SplashScreen.h"
 #include "SplashWindow.h"
 #include "Twips.h"
+#include "Wait.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -121,7 +122,7 @@ private slots:
         const QPoint at = freeFramePoint(splash.window());
         QVERIFY(at.x() >= 0);
         QTest::mouseClick(child(splash.window(), "Frame1"), Qt::LeftButton, Qt::NoModifier, at);
-        QTRY_VERIFY(!splash.window()); // closed and discarded
+        WAIT_VERIFY(!splash.window()); // closed and discarded
 
         splash.setProgress(70);
         QVERIFY(splash.window());
@@ -164,7 +165,7 @@ private slots:
         QTest::keyClick(splash.window(), Qt::Key_Shift); // no character
         QVERIFY(splash.window());
         QTest::keyClick(splash.window(), Qt::Key_A);
-        QTRY_VERIFY(!splash.window());
+        WAIT_VERIFY(!splash.window());
     }
 
     // A large program reports 100 and more thousands of times; the bar stands full and

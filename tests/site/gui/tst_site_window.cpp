@@ -11,6 +11,7 @@
 #include "TestSettings.h"
 #include "WebEngineTestMain.h"
 #include "WindowActivation.h"
+#include "Wait.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -69,14 +70,14 @@ private:
         QVERIFY(index >= 0);
         combo->showPopup();
         QAbstractItemView *items = combo->view();
-        QTRY_VERIFY(items->isVisible());
+        WAIT_VERIFY(items->isVisible());
         items->scrollTo(items->model()->index(index, 0));
         const QRect place = items->visualRect(items->model()->index(index, 0));
         QTest::mouseClick(items->viewport(), Qt::LeftButton, Qt::NoModifier, place.center());
-        QTRY_VERIFY(!items->isVisible());
+        WAIT_VERIFY(!items->isVisible());
     }
 
-    void waitForPreview() { QTRY_VERIFY_WITH_TIMEOUT(window->preview().isDocumentShown(), 30000); }
+    void waitForPreview() { WAIT_VERIFY(window->preview().isDocumentShown(), 30000); }
 
 private slots:
     void init()
@@ -123,7 +124,7 @@ private slots:
         // The help page, with its placeholders filled, loaded when its tab is first chosen.
         QVERIFY(!window->help().isDocumentShown());
         click("BB_8");
-        QTRY_VERIFY_WITH_TIMEOUT(window->help().isDocumentShown(), 30000);
+        WAIT_VERIFY(window->help().isDocumentShown(), 30000);
         const QString help = evaluate(window->help().webView(), "document.body.textContent").toString();
         QVERIFY2(help.contains("ПОМОЩЬ ПО СОЗДАНИЮ САЙТОВ"), qPrintable(help.left(200)));
         QVERIFY(!help.contains("%EARN%"));
@@ -175,7 +176,7 @@ private slots:
         QCOMPARE(edited.last().at(1).toString(), typed);
 
         const QString shown = inPreview(script).toString();
-        QTRY_VERIFY_WITH_TIMEOUT(inPreview(script).toString().contains(typed), 20000);
+        WAIT_VERIFY(inPreview(script).toString().contains(typed), 20000);
         if (box == QLatin1String("Text1_0"))
             QCOMPARE(inPreview(script).toString(), typed + '|' + typed);
         if (box == QLatin1String("Text2_0"))
@@ -241,10 +242,10 @@ private slots:
         auto *combo = child<QComboBox>(list);
         QCOMPARE(combo->currentText(), shown);
         combo->showPopup();
-        QTRY_VERIFY(combo->view()->isVisible());
+        WAIT_VERIFY(combo->view()->isVisible());
         const QString highlighted = combo->view()->currentIndex().data().toString();
         combo->hidePopup();
-        QTRY_VERIFY(!combo->view()->isVisible());
+        WAIT_VERIFY(!combo->view()->isVisible());
         QCOMPARE(highlighted, shown);
 
         QSignalSpy chosen(window.get(), &SiteWindow::sizeChosen);
@@ -288,7 +289,7 @@ private slots:
             QFocusEvent leaving(QEvent::FocusOut, Qt::TabFocusReason);
             QCoreApplication::sendEvent(combo, &leaving);
         }
-        QTRY_COMPARE(combo->currentText(), shown);
+        WAIT_COMPARE(combo->currentText(), shown);
         QCOMPARE(window->logic().design().headingSize, shown);
         QCOMPARE(chosen.size(), shown == typed ? 1 : 0);
         QCOMPARE(window->isVisible(), true); // Enter closed nothing
@@ -304,7 +305,7 @@ private slots:
         QTest::keyClick(heading, Qt::Key_A, Qt::ControlModifier);
         typeText(heading, "Заголовок");
         inPreview("window.scrollTo(0, 200)");
-        QTRY_COMPARE_WITH_TIMEOUT(qRound(preview()->page()->scrollPosition().y()), 200, 20000);
+        WAIT_COMPARE(qRound(preview()->page()->scrollPosition().y()), 200, 20000);
 
         QSignalSpy chosen(window.get(), &SiteWindow::sizeChosen);
         QSignalSpy loads(preview()->page(), &QWebEnginePage::loadStarted);
@@ -318,7 +319,7 @@ private slots:
         QCOMPARE(inPreview("document.getElementById('Nazva').style.fontSize").toString(), QString("72pt"));
         QCOMPARE(inPreview("document.getElementById('Nazva').textContent").toString(), QString("Заголовок"));
         QCOMPARE(inPreview("document.title").toString(), QString("Заголовок"));
-        QTRY_COMPARE_WITH_TIMEOUT(inPreview("window.scrollY").toInt(), 200, 20000);
+        WAIT_COMPARE(inPreview("window.scrollY").toInt(), 200, 20000);
     }
 
     void paletteColour_reachesTheSwatchAndThePage()
@@ -336,8 +337,7 @@ private slots:
         QVERIFY(!child("Frame1")->isVisible());
         QCOMPARE(child<ColourSwatch>("Label3_6")->shownColour(), QColor(0xFF, 0xC0, 0xC0));
         QCOMPARE(window->logic().design().background, QString("#FFC0C0"));
-        QTRY_COMPARE_WITH_TIMEOUT(inPreview("document.body.getAttribute('bgcolor')").toString(), QString("#FFC0C0"),
-                                  20000);
+        WAIT_COMPARE(inPreview("document.body.getAttribute('bgcolor')").toString(), QString("#FFC0C0"), 20000);
     }
 
     void tabsAndSelectors_switchWhatIsShown()
@@ -415,7 +415,7 @@ private slots:
     {
         QVERIFY(activateOnSharedDisplay(window.get()));
         inPreview("window.scrollTo(0, 150)");
-        QTRY_COMPARE_WITH_TIMEOUT(qRound(preview()->page()->scrollPosition().y()), 150, 20000);
+        WAIT_COMPARE(qRound(preview()->page()->scrollPosition().y()), 150, 20000);
         // The control focused on each pane, and the tab clicked next.
         const QList<QPair<QString, QString>> steps{
             {"Text1_0", "BB_1"}, {"Text1_1", "BB_3"}, {"Text2_0", "BB_0"}, {"Combo1_0", "BB_5"}, {"Combo1_4", "BB_4"},
@@ -447,7 +447,7 @@ private slots:
         QWidget *page = preview()->focusProxy();
         QVERIFY(page);
         QTest::mouseClick(page, Qt::LeftButton, Qt::NoModifier, QPoint(400, 5));
-        QTRY_VERIFY(window->preview().isAncestorOf(window->focusWidget()));
+        WAIT_VERIFY(window->preview().isAncestorOf(window->focusWidget()));
     }
 
     // The close box asks before an edited design is lost; "Нет" keeps the window.
