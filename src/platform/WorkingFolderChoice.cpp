@@ -41,13 +41,22 @@ WorkingFolderChoice chooseWorkingFolder(const QString &executablePath, const QSt
     const QString programFolder = QFileInfo(executablePath).absolutePath();
     if (!isSameFile(executablePath, installedExecutablePath) && mayCreateFiles(programFolder))
         return {WorkingFolder(programFolder), true};
-    if (documentsFolder.isEmpty())
+    if (documentsFolder.isEmpty() || !QDir::isAbsolutePath(documentsFolder))
         return {WorkingFolder(QString()), false};
     return {WorkingFolder(QDir(documentsFolder).filePath(kOwnFolderName)), false};
 }
 
+QString usableDocumentsFolder(const QString &reported, bool homeIsSet)
+{
+    if (!homeIsSet || reported.isEmpty() || !QDir::isAbsolutePath(reported))
+        return {};
+    return QDir::cleanPath(reported);
+}
+
 WorkingFolderChoice chooseWorkingFolder(const QString &installedExecutablePath)
 {
-    return chooseWorkingFolder(ExecutableFile::path(), installedExecutablePath,
-                               QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation), &canCreateFilesIn);
+    const QString documents =
+        usableDocumentsFolder(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
+                              !qEnvironmentVariableIsEmpty("HOME"));
+    return chooseWorkingFolder(ExecutableFile::path(), installedExecutablePath, documents, &canCreateFilesIn);
 }
