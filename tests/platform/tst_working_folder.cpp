@@ -1,3 +1,7 @@
+#include "Cp1251.h"
+#include "CurrentPageFile.h"
+#include "RecordingNotifier.h"
+#include "ScratchLeftover.h"
 #include "TestFiles.h"
 #include "WorkingFolder.h"
 #include "WorkingFolderChoice.h"
@@ -211,6 +215,20 @@ private slots:
         const QString folder = dir.filePath("Documents/Ларитон");
         QCOMPARE(workingFolderProblem(folder, error),
                  QStringLiteral("Не удалось создать рабочую папку программы «%1»: %2.").arg(folder, reason));
+    }
+
+    // What a run killed while it replaced "cur.htm" left goes with the first page of the
+    // next run; the page is written all the same.
+    void theCurrentPageSweepsKilledWritersLeftovers()
+    {
+        QTemporaryDir dir;
+        QVERIFY(!leaveKilledWritersFolder(dir.path(), QStringLiteral("cur.htm")).isEmpty());
+        RecordingNotifier notifier;
+        CurrentPageFile page(WorkingFolder(dir.path()), notifier);
+        page.write(QStringLiteral("<p>страница</p>"));
+        QCOMPARE(entries(dir.path()), QStringList{"cur.htm"});
+        QCOMPARE(readFile(dir.filePath("cur.htm")), Cp1251::encode(QStringLiteral("<p>страница</p>")) + "\r\n");
+        QCOMPARE(notifier.events, QStringList());
     }
 
     void aReadOnlyDocumentsFolderIsNamed()
