@@ -1,11 +1,11 @@
 #include "WorkingFolderChoice.h"
 
 #include "ExecutableFile.h"
+#include "ScratchEntries.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
-#include <QTemporaryFile>
 
 namespace {
 
@@ -31,8 +31,10 @@ bool canCreateFilesIn(const QString &folder)
 {
     if (!QFileInfo(folder).isDir())
         return false;
-    QTemporaryFile probe(QDir(folder).filePath(QStringLiteral(".lariton-probe-XXXXXX")));
-    return probe.open(); // removed again when it goes out of scope
+    // A scratch folder with its mark file: a real file is made, and if the program is
+    // killed right then, the next sweep of the folder removes it.
+    const ScratchEntries::Folder probe(folder);
+    return probe.held(); // removed again when it goes out of scope
 }
 
 WorkingFolderChoice chooseWorkingFolder(const QString &executablePath, const QString &installedExecutablePath,
