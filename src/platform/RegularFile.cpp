@@ -62,7 +62,8 @@ OpenedRegularFile openRegularFile(const QString &path, qint64 maxBytes, Links li
     if (fd.get() < 0) {
         const int openError = errno;
         struct stat info {};
-        if (openError == ENOENT) {
+        // Nothing there, or a file where a folder of the path should be: nothing of that name.
+        if (openError == ENOENT || openError == ENOTDIR) {
             result.absent = ::lstat(QFile::encodeName(path).constData(), &info) != 0;
             result.error = result.absent ? QString() : QStringLiteral("это символическая ссылка, которая никуда не ведёт");
         } else if (openError == ELOOP && links == Links::Refuse) {

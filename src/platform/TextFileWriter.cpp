@@ -80,12 +80,6 @@ QByteArray textFileBytes(const QString &text, QString *replaced)
     return bytes;
 }
 
-QString writeBinaryFile(const QString &path, const QByteArray &bytes)
-{
-    ScratchEntries::removeLeftovers(QFileInfo(path).absolutePath());
-    return replaceFile(path, bytes, ScratchEntries::Durability::Synced);
-}
-
 TextWriteResult writeTextFile(const QString &path, const QString &text)
 {
     ScratchEntries::removeLeftovers(QFileInfo(path).absolutePath());

@@ -18,9 +18,6 @@ TextWriteResult writeTextFile(const QString &path, const QString &text);
 // The bytes writeTextFile writes for `text`; the characters it could not hold go to `replaced`.
 QByteArray textFileBytes(const QString &text, QString *replaced = nullptr);
 
-// Writes `bytes` as they are, replacing the file atomically like writeTextFile. Returns
-// the reason, readable by a participant, when it could not; empty on success.
-QString writeBinaryFile(const QString &path, const QByteArray &bytes);
 
 // Like writeTextFile, also replacing the file atomically, but without waiting for the
 // disk to hold it: for a file that only records what the program shows, written while
