@@ -8,8 +8,6 @@
 #include <QFile>
 
 #include <cerrno>
-#include <cstdlib>
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -19,37 +17,6 @@ using Kind = PackageFailure::Kind;
 
 // dpkg-deb compresses a few megabytes: seconds at most, unless something is badly wrong.
 constexpr std::chrono::minutes kBuildLimit{5};
-const QString kStagingPattern = QStringLiteral("\\.lariton-package-[A-Za-z0-9]{6}");
-
-QString makeStagingFolder(const QString &folder)
-{
-    QByteArray name = QFile::encodeName(QDir(folder).filePath(QStringLiteral(".lariton-package-XXXXXX")));
-    if (::mkdtemp(name.data()) == nullptr)
-        return {};
-    return QFile::decodeName(name);
-}
-
-// The file's data and then its name in the folder reach the disk before success is told.
-int flushToDisk(const QString &path, int flags)
-{
-    const int fd = ::open(QFile::encodeName(path).constData(), flags | O_CLOEXEC);
-    if (fd < 0)
-        return errno;
-    const int status = ::fsync(fd) == 0 ? 0 : errno;
-    ::close(fd);
-    return status;
-}
-
-std::optional<PackageFailure> putInPlace(const QString &built, const QString &target)
-{
-    if (const int error = flushToDisk(built, O_RDONLY))
-        return PackageFailure{Kind::WriteFailed, target, error, {}};
-    if (std::rename(QFile::encodeName(built).constData(), QFile::encodeName(target).constData()) != 0)
-        return PackageFailure{Kind::WriteFailed, target, errno, {}};
-    if (const int error = flushToDisk(QFileInfo(target).path(), O_RDONLY | O_DIRECTORY))
-        return PackageFailure{Kind::WriteFailed, target, error, {}};
-    return std::nullopt;
-}
 
 } // namespace
 
@@ -71,15 +38,14 @@ HandOnPackageResult buildHandOnPackage(const PackageSource &source, const QStrin
         return result;
     }
     // What a killed build left goes first; a build still at work holds its folder.
-    ScratchEntries::removeLeftovers(outputFolder, kStagingPattern, ScratchEntries::Kind::Folder);
-    const ScratchEntries::Created made = ScratchEntries::createHeld(
-        outputFolder, ScratchEntries::Kind::Folder, [&outputFolder] { return makeStagingFolder(outputFolder); });
-    if (made.path.isEmpty()) {
-        result.failure = PackageFailure{Kind::WriteFailed, outputFolder, errno, {}};
+    ScratchEntries::removeLeftovers(outputFolder);
+    const ScratchEntries::Folder scratch(outputFolder);
+    if (!scratch.held()) {
+        result.failure = PackageFailure{Kind::WriteFailed, outputFolder, scratch.failureErrno() ? scratch.failureErrno() : EIO, {}};
         return result;
     }
-    const QString root = made.path + QStringLiteral("/root");
-    const QString built = made.path + QStringLiteral("/package.deb");
+    const QString root = scratch.filePath(QStringLiteral("root"));
+    const QString built = scratch.filePath(QStringLiteral("package.deb"));
     StagedTree staged = stagePackageTree(source, root);
     if (!staged.failure) {
         const SystemTool::Run run = SystemTool::run(
@@ -98,9 +64,12 @@ HandOnPackageResult buildHandOnPackage(const PackageSource &source, const QStrin
                           source.installed.control.value(QStringLiteral("Architecture")))
             : outputName;
     const QString target = QDir(outputFolder).filePath(name);
-    if (!staged.failure)
-        staged.failure = putInPlace(built, target);
-    QDir(made.path).removeRecursively();
+    // The package reaches the disk, then its name in the folder: whole or absent, also after a power cut.
+    if (!staged.failure) {
+        if (const int error = scratch.moveOut(QStringLiteral("package.deb"), target, ScratchEntries::Placement::Replace,
+                                              ScratchEntries::Durability::Synced))
+            staged.failure = PackageFailure{Kind::WriteFailed, target, error, {}};
+    }
     if (staged.failure)
         result.failure = staged.failure;
     else

@@ -1,5 +1,6 @@
 #include "CurrentPageFile.h"
 
+#include "ScratchEntries.h"
 #include "TextFileWriter.h"
 #include "UserNotifier.h"
 
@@ -16,6 +17,12 @@ void CurrentPageFile::write(const QString &pageText)
 {
     QString problem = m_folder.make();
     if (problem.isEmpty()) {
+        // What a run killed while it replaced the file left goes once a run: the page is
+        // written at every click, and the participant waits for it.
+        if (!m_leftoversSwept) {
+            ScratchEntries::removeLeftovers(m_folder.path());
+            m_leftoversSwept = true;
+        }
         const TextWriteResult result = writeRecordTextFile(m_path, pageText);
         if (result.ok)
             return;

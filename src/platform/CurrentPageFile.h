@@ -22,4 +22,5 @@ private:
     QString m_path;
     UserNotifier &m_notifier;
     bool m_failureReported = false;
+    bool m_leftoversSwept = false;
 };

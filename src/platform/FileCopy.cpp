@@ -6,11 +6,9 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QRegularExpression>
-#include <QTemporaryFile>
-
 #include <cerrno>
-#include <cstdio>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -53,10 +51,10 @@ CopyFailure copyContents(QFile &from, QFile &to)
 
 } // namespace
 
-FileCopyResult copyFileAtomically(const QString &sourcePath, const QString &outputPath, const CopyAmendment &amend)
+FileCopyResult copyFileAtomically(const QString &sourcePath, const QString &outputPath, qint64 maxSourceBytes,
+                                  const CopyAmendment &amend)
 {
     FileCopyResult result;
-    const QFileInfo source(sourcePath);
     const QFileInfo output(outputPath);
     if (outputPath.isEmpty()) {
         result.error = QStringLiteral("Не указан путь, куда записать копию программы.");
@@ -69,30 +67,34 @@ FileCopyResult copyFileAtomically(const QString &sourcePath, const QString &outp
         return result;
     }
 
-    QFile in(sourcePath);
-    errno = 0;
-    if (!in.open(QIODevice::ReadOnly)) {
-        result.error = failure(QStringLiteral("Не удалось прочитать"), sourcePath, describeSystemError(errno));
+    const OpenedRegularFile in = openRegularFile(sourcePath, maxSourceBytes);
+    if (!in.file) {
+        result.error = failure(QStringLiteral("Не удалось прочитать"), sourcePath,
+                               in.absent ? describeSystemError(ENOENT) : in.error);
         return result;
     }
-    // What a killed copy to this name left behind goes first; a copy still at work holds its
-    // file. QTemporaryFile fills the six X with Latin letters.
+    // What killed writers left in that folder goes first; a writer still at work holds its folder.
     const QString folder = output.absolutePath();
-    ScratchEntries::removeLeftovers(folder,
-                                    QStringLiteral("\\.") + QRegularExpression::escape(output.fileName())
-                                        + QStringLiteral("\\.[A-Za-z]{6}"),
-                                    ScratchEntries::Kind::File);
-    QTemporaryFile out(folder + QStringLiteral("/.") + output.fileName() + QStringLiteral(".XXXXXX"));
-    const ScratchEntries::Created made = ScratchEntries::createHeld(folder, ScratchEntries::Kind::File, [&out] {
-        errno = 0;
-        return out.open() ? out.fileName() : QString();
-    });
-    if (made.path.isEmpty()) {
-        result.error =
-            failure(QStringLiteral("Не удалось записать"), outputPath, describeWriteFailure(outputPath, errno));
+    ScratchEntries::removeLeftovers(folder);
+    const ScratchEntries::Folder scratch(folder);
+    if (!scratch.held()) {
+        const QString reason = scratch.failureErrno() ? describeWriteFailure(outputPath, scratch.failureErrno())
+                                                      : scratch.failure();
+        result.error = failure(QStringLiteral("Не удалось записать"), outputPath, reason);
         return result;
     }
-    if (const CopyFailure copied = copyContents(in, out); copied.readError || copied.writeError) {
+    const QString name = output.fileName();
+    QFile out;
+    const int outFd =
+        ::open(QFile::encodeName(scratch.filePath(name)).constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (outFd < 0 || !out.open(outFd, QIODevice::ReadWrite, QFileDevice::AutoCloseHandle)) {
+        const int error = errno;
+        if (outFd >= 0)
+            ::close(outFd);
+        result.error = failure(QStringLiteral("Не удалось записать"), outputPath, describeWriteFailure(outputPath, error));
+        return result;
+    }
+    if (const CopyFailure copied = copyContents(*in.file, out); copied.readError || copied.writeError) {
         const QString reason =
             copied.readError ? QStringLiteral("не удалось прочитать %1: %2")
                                    .arg(QDir::toNativeSeparators(sourcePath), describeSystemError(copied.readError))
@@ -100,25 +102,22 @@ FileCopyResult copyFileAtomically(const QString &sourcePath, const QString &outp
         result.error = failure(QStringLiteral("Не удалось скопировать программу в"), outputPath, reason);
         return result;
     }
-    in.close();
     if (amend) {
         if (const QString reason = amend(out); !reason.isEmpty()) {
             result.error = failure(QStringLiteral("Не удалось записать"), outputPath, reason);
             return result;
         }
     }
-    errno = 0;
-    if (!out.setPermissions(source.permissions())) {
+    if (!out.flush() || ::fchmod(out.handle(), static_cast<mode_t>(in.permissions)) != 0) {
         result.error = failure(QStringLiteral("Не удалось задать права файла"), outputPath, describeSystemError(errno));
         return result;
     }
     out.close();
-    // rename() replaces an existing file in one step; QFile::rename would refuse.
-    if (std::rename(QFile::encodeName(out.fileName()).constData(), QFile::encodeName(outputPath).constData()) != 0) {
-        result.error = failure(QStringLiteral("Не удалось записать"), outputPath, describeSystemError(errno));
+    if (const int error = scratch.moveOut(name, outputPath, ScratchEntries::Placement::Replace,
+                                          ScratchEntries::Durability::Synced)) {
+        result.error = failure(QStringLiteral("Не удалось записать"), outputPath, describeSystemError(error));
         return result;
     }
-    out.setAutoRemove(false);
     result.ok = true;
     return result;
 }

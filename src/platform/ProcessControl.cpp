@@ -1,5 +1,6 @@
 #include "ProcessControl.h"
 
+#include <QFileInfo>
 #include <QProcess>
 
 #include <cstdio>
@@ -12,7 +13,16 @@ QString SystemProcessControl::startDetached(const QString &program, const QStrin
     process.setArguments(arguments);
     if (process.startDetached())
         return {};
-    return process.errorString();
+    // Qt's own text is English: the reason is told from what the file is.
+    const QFileInfo file(program);
+    if (!file.exists())
+        return QStringLiteral("файл программы не найден");
+    if (!file.isFile())
+        return QStringLiteral("это не файл программы");
+    if (!file.isExecutable())
+        return QStringLiteral("файлу не разрешено запускаться как программе");
+    return QStringLiteral("система не дала запустить программу (возможно, папку смонтировали без права запуска "
+                          "программ или не хватает памяти)");
 }
 
 void SystemProcessControl::endNow()

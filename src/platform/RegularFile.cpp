@@ -8,6 +8,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 
@@ -44,6 +45,7 @@ public:
     Descriptor(const Descriptor &) = delete;
     Descriptor &operator=(const Descriptor &) = delete;
     int get() const { return m_fd; }
+    int release() { return std::exchange(m_fd, -1); }
 
 private:
     int m_fd;
@@ -51,19 +53,27 @@ private:
 
 } // namespace
 
-RegularFileRead readRegularFile(const QString &path, qint64 maxBytes)
+OpenedRegularFile openRegularFile(const QString &path, qint64 maxBytes, Links links)
 {
-    RegularFileRead result;
+    OpenedRegularFile result;
     // O_NONBLOCK: opening a FIFO without a writer would wait otherwise.
-    const Descriptor fd(::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    const int flags = O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | (links == Links::Refuse ? O_NOFOLLOW : 0);
+    Descriptor fd(::open(QFile::encodeName(path).constData(), flags));
     if (fd.get() < 0) {
         const int openError = errno;
-        // A socket cannot be opened at all (ENXIO): say what it is instead.
         struct stat info {};
-        if (::stat(QFile::encodeName(path).constData(), &info) == 0 && !S_ISREG(info.st_mode))
+        // Nothing there, or a file where a folder of the path should be: nothing of that name.
+        if (openError == ENOENT || openError == ENOTDIR) {
+            result.absent = ::lstat(QFile::encodeName(path).constData(), &info) != 0;
+            result.error = result.absent ? QString() : QStringLiteral("это символическая ссылка, которая никуда не ведёт");
+        } else if (openError == ELOOP && links == Links::Refuse) {
+            result.error = QStringLiteral("это символическая ссылка, а не файл");
+        } else if (::stat(QFile::encodeName(path).constData(), &info) == 0 && !S_ISREG(info.st_mode)) {
+            // A socket cannot be opened at all (ENXIO): say what it is instead.
             result.error = notRegular(info.st_mode);
-        else
+        } else {
             result.error = describeSystemError(openError);
+        }
         return result;
     }
     struct stat info {};
@@ -79,11 +89,32 @@ RegularFileRead readRegularFile(const QString &path, qint64 maxBytes)
         result.error = tooLarge(maxBytes);
         return result;
     }
+    auto file = std::make_unique<QFile>();
+    if (!file->open(fd.get(), QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        result.error = describeSystemError(EIO);
+        return result;
+    }
+    fd.release();
+    result.file = std::move(file);
+    result.size = info.st_size;
+    result.permissions = info.st_mode & 07777;
+    return result;
+}
+
+RegularFileRead readRegularFile(const QString &path, qint64 maxBytes)
+{
+    RegularFileRead result;
+    const OpenedRegularFile opened = openRegularFile(path, maxBytes);
+    if (!opened.file) {
+        result.error = opened.absent ? describeSystemError(ENOENT) : opened.error;
+        return result;
+    }
+    const int fd = opened.file->handle();
     // The file may grow while it is read: one byte more than allowed tells.
     QByteArray bytes(maxBytes + 1, Qt::Uninitialized);
     qint64 got = 0;
     while (got < bytes.size()) {
-        const ssize_t n = ::read(fd.get(), bytes.data() + got, static_cast<size_t>(bytes.size() - got));
+        const ssize_t n = ::read(fd, bytes.data() + got, static_cast<size_t>(bytes.size() - got));
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0) {

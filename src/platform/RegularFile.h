@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QByteArray>
+#include <QFile>
 #include <QString>
+
+#include <memory>
 
 // Files named on the command line may be anything the file system holds: a FIFO that
 // would block a read for ever, an endless device, a device node that a rename would
@@ -12,6 +15,22 @@ struct RegularFileRead {
     QByteArray bytes;
     QString error; // the reason in Russian, without the path, when !ok
 };
+
+enum class Links { Follow, Refuse };
+
+struct OpenedRegularFile {
+    std::unique_ptr<QFile> file; // open for reading over the one descriptor; null on failure
+    qint64 size = 0;
+    unsigned permissions = 0; // the mode's permission bits, as fstat gave them
+    bool absent = false;      // nothing of that name (then `error` is empty)
+    QString error;            // the reason in Russian, without the path, on failure
+};
+
+// Opens `path` once (O_NONBLOCK, so a FIFO cannot block; O_NOFOLLOW with Links::Refuse),
+// and checks on that descriptor that it is a regular file of at most `maxBytes` bytes.
+// Everything read afterwards goes through the file returned, never through the name
+// again, so what was checked is what is read.
+OpenedRegularFile openRegularFile(const QString &path, qint64 maxBytes, Links links = Links::Follow);
 
 // Reads the whole of `path` when it is a regular file of at most `maxBytes` bytes.
 // Never blocks on a FIFO or device: the type is checked on the opened descriptor

@@ -3,8 +3,10 @@
 #include <QString>
 
 // Writes a text file the way the program stores every text it writes: Windows-1251,
-// followed by one CR LF. The file is replaced atomically, so a failed write never
-// leaves a half-written file behind.
+// followed by one CR LF. The file is written in a scratch folder beside it, flushed and
+// renamed over the old one, the folder flushed after, so a failed write never leaves a
+// half-written file behind and success means the disk holds it. What killed writers
+// left in that folder is removed first.
 struct TextWriteResult {
     bool ok = false;
     QString error;              // the reason, readable by a participant, when !ok
@@ -13,12 +15,18 @@ struct TextWriteResult {
 
 TextWriteResult writeTextFile(const QString &path, const QString &text);
 
-// Writes `bytes` as they are, replacing the file atomically like writeTextFile. Returns
-// the reason, readable by a participant, when it could not; empty on success.
-QString writeBinaryFile(const QString &path, const QByteArray &bytes);
+// The bytes writeTextFile writes for `text`; the characters it could not hold go to `replaced`.
+QByteArray textFileBytes(const QString &text, QString *replaced = nullptr);
+
 
 // Like writeTextFile, also replacing the file atomically, but without waiting for the
 // disk to hold it: for a file that only records what the program shows, written while
 // the participant waits for the page. (Waiting for the disk takes tens of milliseconds
 // on a busy machine; a record lost to a power cut costs nothing.)
+// The record is written in a scratch folder like the others; leftovers are for the
+// caller to sweep (once a run is enough for a file written at every page).
 TextWriteResult writeRecordTextFile(const QString &path, const QString &text);
+
+// Writes `bytes` to `path`, where nothing may be yet: for the files of a new folder that
+// is renamed into place whole. Returns 0 or the errno of the step that failed.
+int writeNewFile(const QString &path, const QByteArray &bytes);

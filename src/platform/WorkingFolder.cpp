@@ -59,7 +59,10 @@ QString workingFolderProblem(const QString &path, int errorNumber)
             "Не найдена папка документов пользователя, поэтому рабочую папку программы "
             "«Ларитон» создать негде.");
     QString reason;
-    if (const QString file = fileInTheWay(path); file == QDir::cleanPath(path))
+    const QFileInfo at(path);
+    if (at.isSymLink() && !at.exists())
+        reason = QStringLiteral("на её месте находится символическая ссылка, которая никуда не ведёт");
+    else if (const QString file = fileInTheWay(path); file == QDir::cleanPath(path))
         reason = QStringLiteral("на её месте находится файл");
     else if (!file.isEmpty())
         reason = QStringLiteral("%1 — это файл, а не папка").arg(QDir::toNativeSeparators(file));

@@ -1,11 +1,11 @@
 #include "WorkingFolderChoice.h"
 
 #include "ExecutableFile.h"
+#include "ScratchEntries.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
-#include <QTemporaryFile>
 
 namespace {
 
@@ -31,8 +31,10 @@ bool canCreateFilesIn(const QString &folder)
 {
     if (!QFileInfo(folder).isDir())
         return false;
-    QTemporaryFile probe(QDir(folder).filePath(QStringLiteral(".lariton-probe-XXXXXX")));
-    return probe.open(); // removed again when it goes out of scope
+    // A scratch folder with its mark file: a real file is made, and if the program is
+    // killed right then, the next sweep of the folder removes it.
+    const ScratchEntries::Folder probe(folder);
+    return probe.held(); // removed again when it goes out of scope
 }
 
 WorkingFolderChoice chooseWorkingFolder(const QString &executablePath, const QString &installedExecutablePath,
@@ -41,13 +43,22 @@ WorkingFolderChoice chooseWorkingFolder(const QString &executablePath, const QSt
     const QString programFolder = QFileInfo(executablePath).absolutePath();
     if (!isSameFile(executablePath, installedExecutablePath) && mayCreateFiles(programFolder))
         return {WorkingFolder(programFolder), true};
-    if (documentsFolder.isEmpty())
+    if (documentsFolder.isEmpty() || !QDir::isAbsolutePath(documentsFolder))
         return {WorkingFolder(QString()), false};
     return {WorkingFolder(QDir(documentsFolder).filePath(kOwnFolderName)), false};
 }
 
+QString usableDocumentsFolder(const QString &reported, bool homeIsSet)
+{
+    if (!homeIsSet || reported.isEmpty() || !QDir::isAbsolutePath(reported))
+        return {};
+    return QDir::cleanPath(reported);
+}
+
 WorkingFolderChoice chooseWorkingFolder(const QString &installedExecutablePath)
 {
-    return chooseWorkingFolder(ExecutableFile::path(), installedExecutablePath,
-                               QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation), &canCreateFilesIn);
+    const QString documents =
+        usableDocumentsFolder(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
+                              !qEnvironmentVariableIsEmpty("HOME"));
+    return chooseWorkingFolder(ExecutableFile::path(), installedExecutablePath, documents, &canCreateFilesIn);
 }

@@ -22,6 +22,11 @@ struct WorkingFolderChoice {
 WorkingFolderChoice chooseWorkingFolder(const QString &executablePath, const QString &installedExecutablePath,
                                         const QString &documentsFolder, const FolderProbe &mayCreateFiles);
 
+// The documents folder as the system reports it, when it can hold the working folder:
+// an absolute path, in a home that is set. Otherwise empty (no documents folder): a
+// relative one would put every file under whatever folder the program was started from.
+QString usableDocumentsFolder(const QString &reported, bool homeIsSet);
+
 // The same for the running program and this user.
 WorkingFolderChoice chooseWorkingFolder(const QString &installedExecutablePath);
 

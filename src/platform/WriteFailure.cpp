@@ -60,9 +60,41 @@ QString describeSystemError(int errorNumber)
         return QStringLiteral("не хватает памяти");
     case ENXIO:
         return QStringLiteral("устройство или адрес не существует");
+    case EEXIST:
+        return QStringLiteral("файл или папка с таким именем уже есть");
+    case ENOTEMPTY:
+        return QStringLiteral("папка не пуста");
+    case EAGAIN:
+    case EINTR:
+        return QStringLiteral("система попросила повторить попытку позже");
+    case ENOLCK:
+        return QStringLiteral("файловая система не даёт заблокировать файл");
+    case EINVAL:
+    case ENOSYS:
+    case EOPNOTSUPP:
+        return QStringLiteral("файловая система не поддерживает это действие");
+    case EBADF:
+    case ESTALE:
+        return QStringLiteral("файл стал недоступен, пока с ним работали");
+    case ETIMEDOUT:
+    case EHOSTDOWN:
+    case EHOSTUNREACH:
+    case ENETDOWN:
+    case ENETUNREACH:
+        return QStringLiteral("сетевой диск не отвечает");
+    case ENODEV:
+        return QStringLiteral("устройство не найдено");
+    case ENOEXEC:
+        return QStringLiteral("файл не является программой");
+    case E2BIG:
+        return QStringLiteral("слишком длинный список аргументов");
+    case ECHILD:
+    case ESRCH:
+        return QStringLiteral("процесс не найден");
     case 0:
         return QStringLiteral("причина неизвестна");
     default:
-        return QStringLiteral("системная ошибка № %1").arg(errorNumber);
+        // Never the bare number: the participant could do nothing with it.
+        return QStringLiteral("непредвиденная ошибка операционной системы");
     }
 }

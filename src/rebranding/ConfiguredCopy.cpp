@@ -22,7 +22,7 @@ CopyResult writeConfiguredCopy(const ProjectSettings &settings, const QString &s
                            .arg(QDir::toNativeSeparators(outputPath));
         return result;
     }
-    const FileCopyResult copy = copyFileAtomically(sourcePath, outputPath, [&settings](QFile &file) {
+    const FileCopyResult copy = copyFileAtomically(sourcePath, outputPath, kLargestCopyBytes, [&settings](QFile &file) {
         const WriteBlockResult written = writeSettingsBlock(file, settings);
         return written.ok ? QString() : written.error;
     });

@@ -1,5 +1,6 @@
 #include "SelfRewrite.h"
 
+#include "ConfigBlockFile.h"
 #include "ConfiguredCopy.h"
 #include "FileCopy.h"
 #include "RegularFile.h"
@@ -10,6 +11,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+
+#include <sys/statvfs.h>
 
 namespace {
 
@@ -52,7 +55,21 @@ bool writeMainFileAndRestart(const ProjectSettings &newSettings, const Rebrandin
 
 } // namespace
 
-QString whyRebrandingCannotWrite(const RebrandingFiles &files)
+std::optional<qint64> freeBytesIn(const QString &folder)
+{
+    struct statvfs disk {};
+    if (::statvfs(QFile::encodeName(folder).constData(), &disk) != 0)
+        return std::nullopt;
+    return static_cast<qint64>(disk.f_bavail) * static_cast<qint64>(disk.f_frsize);
+}
+
+qint64 roomForCopy(qint64 programSize)
+{
+    constexpr qint64 kMargin = 1024 * 1024;
+    return programSize + kLargestBlockBytes + kMargin;
+}
+
+QString whyRebrandingCannotWrite(const RebrandingFiles &files, const FreeSpaceProbe &freeSpace)
 {
     const WorkingFolder folder(files.folder);
     if (const QString problem = folder.make(); !problem.isEmpty())
@@ -63,6 +80,17 @@ QString whyRebrandingCannotWrite(const RebrandingFiles &files)
     const QString written = files.rewritesRunningProgram() ? files.temporaryCopy : files.mainFile;
     if (const QString reason = whyNotReplaceableByFile(written); !reason.isEmpty())
         return QStringLiteral("Не удалось записать %1: %2.").arg(shown(written), reason);
+    // Each step writes one new copy at a time (the temporary copy replaces the main file
+    // only after the main file is gone), so room for one copy is enough.
+    const QString source = files.rewritesRunningProgram() ? files.mainFile : files.installedProgram;
+    const qint64 needed = roomForCopy(QFileInfo(source).size());
+    if (const std::optional<qint64> free = freeSpace(files.folder); free && *free < needed) {
+        constexpr double kMegabyte = 1024.0 * 1024.0;
+        return QStringLiteral("На диске с папкой %1 не хватает места для новой программы: нужно %2 МБ, свободно %3 МБ.")
+            .arg(shown(files.folder))
+            .arg(double(needed) / kMegabyte, 0, 'f', 1)
+            .arg(double(*free) / kMegabyte, 0, 'f', 1);
+    }
     return {};
 }
 
@@ -106,7 +134,7 @@ void finishTempCopy(const RebrandingFiles &files, ProcessControl &process, UserN
         process.endNow();
         return;
     }
-    const FileCopyResult copy = copyFileAtomically(files.temporaryCopy, files.mainFile);
+    const FileCopyResult copy = copyFileAtomically(files.temporaryCopy, files.mainFile, kLargestCopyBytes);
     if (!copy.ok) {
         notifier.showMessage(copy.error
                              + QStringLiteral("\nЗапустите %1 ещё раз, чтобы завершить "

@@ -8,6 +8,9 @@
 #include "RebrandingFiles.h"
 #include "UserNotifier.h"
 
+#include <functional>
+#include <optional>
+
 // The rebranding hands over through three processes, each learning its role from its
 // own name and command line:
 //   1. the running program writes the temporary copy with the new block, starts it, ends;
@@ -21,10 +24,19 @@
 // writes the new main file into the working folder, starts itself again with "CVT" and
 // ends; the program it started tells where the new file is.
 
+// Bytes free for this user on the disk of a folder; nothing when that cannot be told.
+using FreeSpaceProbe = std::function<std::optional<qint64>(const QString &folder)>;
+std::optional<qint64> freeBytesIn(const QString &folder);
+
+// What a rebranding's copy of `programSize` bytes needs free: the copy, the largest block
+// it may carry, and a margin for the folder's own entries.
+qint64 roomForCopy(qint64 programSize);
+
 // Why the new program cannot be written, as far as can be told before the participant
-// is promised a restart: the working folder cannot be made or takes no new files, or
-// something other than a file stands where the new one goes. Empty when nothing does.
-QString whyRebrandingCannotWrite(const RebrandingFiles &files);
+// is promised a restart: the working folder cannot be made or takes no new files,
+// something other than a file stands where the new one goes, or its disk has no room for
+// the copy. Empty when nothing does.
+QString whyRebrandingCannotWrite(const RebrandingFiles &files, const FreeSpaceProbe &freeSpace = &freeBytesIn);
 
 // Process 1: writes the temporary copy carrying `newSettings`, hands over and ends the process.
 // (A program from elsewhere writes the new main file instead and starts itself again.)

@@ -3,8 +3,12 @@
 #include "ConfigBlockFile.h"
 #include "ConfiguredCopy.h"
 
+#include "RegularFile.h"
+#include "WriteFailure.h"
+
 #include <QFile>
-#include <QFileInfo>
+
+#include <cerrno>
 
 #include <algorithm>
 #include <optional>
@@ -13,9 +17,10 @@
 namespace {
 
 // The only two places that read or write a block here.
-ReadBlockResult readBlock(const QString &path, ProjectSettings &settings, const ConfigBlock::ProgressReport &progress)
+ReadBlockResult readBlock(QFile &file, const QString &path, ProjectSettings &settings,
+                          const ConfigBlock::ProgressReport &progress)
 {
-    ReadBlockResult read = readSettingsBlock(path, progress);
+    ReadBlockResult read = readSettingsBlock(file, path, progress);
     settings = std::move(read.settings);
     return read;
 }
@@ -58,28 +63,23 @@ std::optional<qint64> programPartSize(QFile &file)
 WorkingCopyRead readWorkingCopy(const QString &path, const ConfigBlock::ProgressReport &progress)
 {
     WorkingCopyRead result;
-    const QFileInfo info(path);
-    if (!info.exists() && !info.isSymLink())
+    // Once, without following a link: a FIFO, a device or a huge sparse file of that name
+    // is refused on the descriptor before anything is read.
+    OpenedRegularFile opened = openRegularFile(path, kLargestCopyBytes, Links::Refuse);
+    if (opened.absent)
         return result;
     result.status = WorkingCopyRead::Status::NotRead;
-    // A FIFO or a device of that name would block the reads or never end them.
-    if (!info.isFile()) {
-        result.reason = info.isDir() ? QStringLiteral("на этом месте находится папка")
-                                     : QStringLiteral("это не обычный файл");
+    if (!opened.file) {
+        result.reason = opened.error;
         return result;
     }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        result.reason = QStringLiteral("файл не открывается (%1)").arg(file.errorString());
-        return result;
-    }
+    QFile &file = *opened.file;
     if (!startsAsAnExecutable(file)) {
         result.reason = QStringLiteral("это не программа");
         return result;
     }
-    file.close();
 
-    const ReadBlockResult read = readBlock(path, result.settings, progress);
+    const ReadBlockResult read = readBlock(file, path, result.settings, progress);
     switch (read.status) {
     case ReadBlockResult::Status::Found:
         break;
@@ -102,16 +102,21 @@ WorkingCopyRead readWorkingCopy(const QString &path, const ConfigBlock::Progress
         return result;
     }
     result.status = WorkingCopyRead::Status::Read;
+    result.file = std::shared_ptr<QFile>(std::move(opened.file));
     return result;
 }
 
-ProgramPartComparison compareProgramParts(const QString &installedProgram, const QString &copy)
+ProgramPartComparison compareProgramParts(const QString &installedProgram, QFile &b)
 {
     ProgramPartComparison result;
-    QFile a(installedProgram);
-    QFile b(copy);
-    if (!a.open(QIODevice::ReadOnly) || !b.open(QIODevice::ReadOnly)) {
-        result.error = (a.isOpen() ? b : a).errorString();
+    const OpenedRegularFile installed = openRegularFile(installedProgram, kLargestCopyBytes);
+    if (!installed.file) {
+        result.error = installed.absent ? describeSystemError(ENOENT) : installed.error;
+        return result;
+    }
+    QFile &a = *installed.file;
+    if (!a.seek(0) || !b.seek(0)) {
+        result.error = QStringLiteral("файл не читается");
         return result;
     }
     const std::optional<qint64> sizeA = programPartSize(a);

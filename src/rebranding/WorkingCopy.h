@@ -3,7 +3,10 @@
 #include "ConfigBlock.h"
 #include "ProjectSettings.h"
 
+#include <QFile>
 #include <QString>
+
+#include <memory>
 
 // The rebranded copy that a program running from elsewhere (the installed program)
 // keeps in its working folder as "lariton": the file the participant hands on. Its
@@ -19,12 +22,16 @@ struct WorkingCopyRead {
     Status status = Status::Absent;
     ProjectSettings settings;
     QString reason; // for the participant, without the path
+    // The copy as it was opened and checked, when Read: whatever is read of it later goes
+    // through this, never through its name again.
+    std::shared_ptr<QFile> file;
 };
 
-// A copy of this program is a regular file, an executable, with a complete block
-// whose keys are this program's own 26 keys in their order (a block scrambled with
-// other keys, or written by anything else, does not give them back). `progress`
-// follows the block search as start-up shows it.
+// A copy of this program is a regular file (not a link) of at most kLargestCopyBytes, an
+// executable, with a complete block whose keys are this program's own 26 keys in their
+// order (a block scrambled with other keys, or written by anything else, does not give
+// them back). The copy is opened once, checked on that descriptor and read through it.
+// `progress` follows the block search as start-up shows it.
 WorkingCopyRead readWorkingCopy(const QString &path, const ConfigBlock::ProgressReport &progress = {});
 
 struct ProgramPartComparison {
@@ -33,8 +40,9 @@ struct ProgramPartComparison {
 };
 
 // Whether everything before the block (the whole file when it has none) differs
-// between the two files: after an upgrade the copy still carries the old program.
-ProgramPartComparison compareProgramParts(const QString &installedProgram, const QString &copy);
+// between the installed program and the copy as readWorkingCopy opened it: after an
+// upgrade the copy still carries the old program.
+ProgramPartComparison compareProgramParts(const QString &installedProgram, QFile &copy);
 
 // The copy becomes `installedProgram` with `settings` in its block, replaced in one
 // step, so a failure leaves the copy exactly as it was. Returns the reason, for the

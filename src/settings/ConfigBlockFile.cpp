@@ -3,24 +3,50 @@
 #include "PlaceholderGrowth.h"
 
 #include "FileWrite.h"
+#include "RegularFile.h"
 #include "SettingsValidation.h"
 #include "WriteFailure.h"
 
+#include <QDir>
+
+#include <cerrno>
 #include <utility>
+
+namespace {
+
+QString unreadable(const QString &path, const QString &reason)
+{
+    return QStringLiteral("Не удалось прочитать файл программы %1 (%2).").arg(QDir::toNativeSeparators(path), reason);
+}
+
+} // namespace
 
 ReadBlockResult readSettingsBlock(const QString &path, const ConfigBlock::ProgressReport &progress)
 {
-    ReadBlockResult result;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    const OpenedRegularFile opened = openRegularFile(path, kLargestCopyBytes);
+    if (!opened.file) {
+        ReadBlockResult result;
         result.status = ReadBlockResult::Status::Unreadable;
-        result.problem = QStringLiteral("Не удалось прочитать файл программы %1 (%2).").arg(path, file.errorString());
+        result.problem = unreadable(path, opened.absent ? describeSystemError(ENOENT) : opened.error);
         return result;
     }
+    return readSettingsBlock(*opened.file, path, progress);
+}
+
+ReadBlockResult readSettingsBlock(QFile &file, const QString &path, const ConfigBlock::ProgressReport &progress)
+{
+    ReadBlockResult result;
+    if (!file.seek(0)) {
+        result.status = ReadBlockResult::Status::Unreadable;
+        result.problem = unreadable(path, describeSystemError(EIO));
+        return result;
+    }
+    errno = 0;
     const ConfigBlock::SearchResult search = ConfigBlock::findMarker(file, progress);
     if (!search.error.isEmpty()) {
+        // Qt's own text is English; the system's reason is said instead.
         result.status = ReadBlockResult::Status::Unreadable;
-        result.problem = QStringLiteral("Не удалось прочитать файл программы %1 (%2).").arg(path, search.error);
+        result.problem = unreadable(path, describeSystemError(errno ? errno : EIO));
         return result;
     }
     if (!search.offset) {
@@ -31,7 +57,8 @@ ReadBlockResult readSettingsBlock(const QString &path, const ConfigBlock::Progre
     if (!settings) {
         result.status = ReadBlockResult::Status::Damaged;
         result.problem =
-            QStringLiteral("Блок настроек в файле программы %1 повреждён: он обрывается на конце файла.").arg(path);
+            QStringLiteral("Блок настроек в файле программы %1 повреждён: он обрывается на конце файла.")
+                .arg(QDir::toNativeSeparators(path));
         return result;
     }
     // Anything can write a block. One whose values name each other until a page would

@@ -12,10 +12,21 @@ struct ReadBlockResult {
     QString problem;          // a sentence for the participant, for every status but Found and NotFound
 };
 
+// The largest copy of the program any file may be taken for: the largest program (this one
+// is a few megabytes; a gigabyte leaves room for any build and padding) with the largest
+// block after it. A larger file is refused before a byte of it is read.
+constexpr qint64 kLargestProgramBytes = qint64(1) << 30;
+constexpr qint64 kLargestBlockBytes = ConfigBlock::kMarkerSize + 62 * (2 + qint64(ConfigBlock::kMaxFieldBytes));
+constexpr qint64 kLargestCopyBytes = kLargestProgramBytes + kLargestBlockBytes;
+
 // The settings of the first block in the executable at `path`, reporting the search
-// through `progress`. Settings whose placeholders would run away are refused (RunsAway). Only a Found result carries
-// settings.
+// through `progress`. The file is opened once and must be a regular file of at most
+// kLargestCopyBytes. Settings whose placeholders would run away are refused (RunsAway).
+// Only a Found result carries settings.
 ReadBlockResult readSettingsBlock(const QString &path, const ConfigBlock::ProgressReport &progress = {});
+
+// The same from a file open for reading, positioned anywhere; `path` names it in messages.
+ReadBlockResult readSettingsBlock(QFile &file, const QString &path, const ConfigBlock::ProgressReport &progress = {});
 
 struct WriteBlockResult {
     bool ok = false;

@@ -40,7 +40,7 @@ SettingsStartup loadSettingsWithCopy(const QString &installedProgram, const QStr
     result.button15Caption = QStringLiteral("Всё о проекте на ")
                              + lookupSetting(result.settings, QStringLiteral("earn"));
     if (update == CopyUpdate::Allowed) {
-        const ProgramPartComparison parts = compareProgramParts(installedProgram, copy);
+        const ProgramPartComparison parts = compareProgramParts(installedProgram, *read.file);
         if (parts.differs) {
             if (const QString error = rewriteWorkingCopy(installedProgram, copy, read.settings); !error.isEmpty())
                 result.notice = QStringLiteral(

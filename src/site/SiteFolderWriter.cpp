@@ -16,49 +16,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRandomGenerator>
 
 #include <cerrno>
-#include <cstdio>
-#include <cstring>
-#include <fcntl.h>
-
-namespace {
-
-// Renames without ever replacing: a folder of that name made meanwhile is not overwritten.
-QString renameNoReplace(const QString &from, const QString &to)
-{
-    const QByteArray source = QFile::encodeName(from);
-    const QByteArray target = QFile::encodeName(to);
-    if (::renameat2(AT_FDCWD, source.constData(), AT_FDCWD, target.constData(), RENAME_NOREPLACE) == 0)
-        return {};
-    if (errno != EINVAL && errno != ENOSYS)
-        return QString::fromLocal8Bit(std::strerror(errno));
-    // A file system that cannot promise "no replace": look first, then rename.
-    if (SiteFolderWriter::pathExists(to))
-        return QString::fromLocal8Bit(std::strerror(EEXIST));
-    if (std::rename(source.constData(), target.constData()) == 0)
-        return {};
-    return QString::fromLocal8Bit(std::strerror(errno));
-}
-
-// The hidden folders a site is written into, and the name of each.
-const QString kHiddenFolderPattern = QStringLiteral("\\.site-[0-9a-f]{8}");
-
-// A new hidden folder beside the site folder; empty when none could be made.
-QString makeHiddenFolder(const QString &parent)
-{
-    for (int attempt = 0; attempt < 16; ++attempt) {
-        const QString name =
-            QStringLiteral(".site-%1").arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
-        const QString path = QDir(parent).filePath(name);
-        if (!SiteFolderWriter::pathExists(path) && QDir().mkdir(path))
-            return path;
-    }
-    return {};
-}
-
-} // namespace
 
 SiteFolderWriter::SiteFolderWriter(WorkingFolder workingFolder, const ProjectSettings &settings, UserNotifier &notifier,
                                    ResourceLoader loadResource)
@@ -118,28 +77,31 @@ bool SiteFolderWriter::write(const QString &typedName, const HtmlDocument &previ
 std::optional<SiteFolderWriter::Failure> SiteFolderWriter::writeFiles(const QString &folder,
                                                                       const HtmlDocument &preview) const
 {
-    // What a killed write left behind goes first; a write still at work holds its folder.
+    // What killed writers left behind goes first; a write still at work holds its folder.
     const QString &base = m_workingFolder.path();
-    ScratchEntries::removeLeftovers(base, kHiddenFolderPattern, ScratchEntries::Kind::Folder);
-    const ScratchEntries::Created made =
-        ScratchEntries::createHeld(base, ScratchEntries::Kind::Folder, [&base] { return makeHiddenFolder(base); });
-    const QString &hidden = made.path;
-    if (hidden.isEmpty())
-        return Failure{describeWriteFailure(folder, errno)};
-    const QDir into(hidden);
+    ScratchEntries::removeLeftovers(base);
+    const ScratchEntries::Folder scratch(base);
+    if (!scratch.held())
+        return Failure{scratch.failureErrno() ? describeWriteFailure(folder, scratch.failureErrno())
+                                              : scratch.failure()};
+    // The site is made inside the scratch folder and leaves it whole, under its own name.
+    const QString kSite = QStringLiteral("site");
+    const QDir into(scratch.filePath(kSite));
+    if (!QDir().mkdir(into.path()))
+        return Failure{describeWriteFailure(into.path(), errno)};
 
     QString reason;
+    const auto writeFile = [&reason, &into](const QString &name, const QByteArray &bytes) {
+        if (const int error = writeNewFile(into.filePath(name), bytes))
+            reason = describeSystemError(error);
+    };
     const QString page = SiteTemplate::withoutPicturePrefix(preview.documentElement().outerHtml());
-    TextWriteResult written = writeTextFile(into.filePath(QStringLiteral("index.html")), withCharacterReferences(page));
-    if (!written.ok)
-        reason = written.error;
+    writeFile(QStringLiteral("index.html"), textFileBytes(withCharacterReferences(page)));
 
     if (reason.isEmpty()) {
         if (const auto about = resource(QStringLiteral("ABOUT.HTM"))) {
             if (const auto filled = expandPlaceholdersWithin(m_settings, Cp1251::decode(*about))) {
-                written = writeTextFile(into.filePath(QStringLiteral("about.htm")), withCharacterReferences(*filled));
-                if (!written.ok)
-                    reason = written.error;
+                writeFile(QStringLiteral("about.htm"), textFileBytes(withCharacterReferences(*filled)));
             } else {
                 reason = QStringLiteral(
                              "страница about.htm с подставленными настройками заняла бы больше %1 МБ: "
@@ -157,15 +119,18 @@ std::optional<SiteFolderWriter::Failure> SiteFolderWriter::writeFiles(const QStr
     for (const auto &picture : pictures) {
         if (!reason.isEmpty())
             break;
-        const auto bytes = resource(QLatin1String(picture.resourceName));
-        reason = bytes ? writeBinaryFile(into.filePath(QLatin1String(picture.fileName)), *bytes)
-                       : QStringLiteral("в программе нет картинки %1").arg(QLatin1String(picture.resourceName));
+        if (const auto bytes = resource(QLatin1String(picture.resourceName)))
+            writeFile(QLatin1String(picture.fileName), *bytes);
+        else
+            reason = QStringLiteral("в программе нет картинки %1").arg(QLatin1String(picture.resourceName));
     }
-
-    if (reason.isEmpty())
-        reason = renameNoReplace(hidden, folder);
-    if (reason.isEmpty())
-        return std::nullopt;
-    QDir(hidden).removeRecursively();
-    return Failure{reason};
+    if (!reason.isEmpty())
+        return Failure{reason};
+    // Never over a folder of that name made meanwhile.
+    if (const int error = scratch.moveOut(kSite, folder, ScratchEntries::Placement::NoReplace,
+                                          ScratchEntries::Durability::Synced)) {
+        return Failure{error == EEXIST ? QStringLiteral("папка с таким названием появилась, пока сайт записывался")
+                                       : describeSystemError(error)};
+    }
+    return std::nullopt;
 }

@@ -16,7 +16,8 @@ class UserNotifier;
 // missing): the preview
 // page as index.html, the project's description page as about.htm and the two pictures
 // the page shows. The folder appears whole or not at all: its files are written into a
-// hidden folder beside it, which takes the folder's name only when all are there.
+// scratch folder beside it and the site folder leaves it, flushed to the disk, only when
+// all are there, and never over anything that took its name meanwhile.
 class SiteFolderWriter final {
 public:
     // The program's embedded files by name; replaceable so tests can make one go missing.

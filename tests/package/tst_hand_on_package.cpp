@@ -1,6 +1,7 @@
 #include "ControlStanza.h"
 #include "HandOnPackage.h"
 #include "HandOnVersion.h"
+#include "ScratchLeftover.h"
 #include "TestFiles.h"
 
 #include <QCryptographicHash>
@@ -234,7 +235,8 @@ private slots:
 
     void aKilledBuildsLeftoversGoAndNothingOfTheParticipantsDoes()
     {
-        QDir(output).mkpath(QStringLiteral(".lariton-package-Ab12Cd/root/usr"));
+        const QString leftover = leaveKilledWritersFolder(output, QStringLiteral("package.deb"));
+        QVERIFY(!leftover.isEmpty());
         QDir(output).mkpath(QStringLiteral("notes"));
         writeFile(QDir(output).filePath(QStringLiteral(".lariton-package-notes")), "the participant's");
         const HandOnPackageResult built = buildHandOnPackage(source, dpkgDeb, output);

@@ -26,7 +26,7 @@ private slots:
         QTemporaryDir dir;
         SystemProcessControl process;
         const QString reason = process.startDetached(QDir(dir.path()).filePath(QStringLiteral("missing")), {});
-        QVERIFY(!reason.isEmpty());
+        QCOMPARE(reason, QStringLiteral("файл программы не найден"));
     }
 };
 

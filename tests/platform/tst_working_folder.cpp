@@ -1,3 +1,7 @@
+#include "Cp1251.h"
+#include "CurrentPageFile.h"
+#include "RecordingNotifier.h"
+#include "ScratchLeftover.h"
 #include "TestFiles.h"
 #include "WorkingFolder.h"
 #include "WorkingFolderChoice.h"
@@ -46,6 +50,31 @@ private slots:
                                                         << "" << false << true;
         QTest::newRow("a copy of another name beside the installed one")
             << "/usr/bin/lariton-old" << true << docs << "/usr/bin" << true << true;
+        QTest::newRow("installed, a relative documents folder")
+            << "/usr/bin/lariton" << false << "rel/docs" << "" << false << false;
+    }
+
+    // What the system reports as the documents folder, and what of it is used: only an
+    // absolute folder in a home that is set.
+    void onlyAnAbsoluteDocumentsFolderInAHomeCounts_data()
+    {
+        QTest::addColumn<QString>("reported");
+        QTest::addColumn<bool>("homeIsSet");
+        QTest::addColumn<QString>("used");
+        QTest::newRow("the usual") << "/home/anna/Documents" << true << "/home/anna/Documents";
+        QTest::newRow("not clean") << "/home/anna/../anna/Documents/" << true << "/home/anna/Documents";
+        QTest::newRow("relative (user-dirs.dirs)") << "rel/docs" << true << "";
+        QTest::newRow("none") << "" << true << "";
+        QTest::newRow("no home: what Qt then gives") << "//Documents" << false << "";
+        QTest::newRow("no home, an absolute folder all the same") << "/home/anna/Documents" << false << "";
+    }
+
+    void onlyAnAbsoluteDocumentsFolderInAHomeCounts()
+    {
+        QFETCH(QString, reported);
+        QFETCH(bool, homeIsSet);
+        QFETCH(QString, used);
+        QCOMPARE(usableDocumentsFolder(reported, homeIsSet), used);
     }
 
     void theFolderIsChosen()
@@ -140,6 +169,11 @@ private slots:
             << ""
             << "Не найдена папка документов пользователя, поэтому рабочую папку программы «Ларитон» "
                "создать негде.";
+        QTest::newRow("a link to nothing in its place")
+            << "link:Ларитон"
+            << "Ларитон"
+            << "Не удалось создать рабочую папку программы «<dir>/Ларитон»: на её месте находится символическая "
+               "ссылка, которая никуда не ведёт.";
     }
 
     void aFolderThatCannotBeMadeIsNamedWithTheReason()
@@ -148,8 +182,12 @@ private slots:
         QFETCH(QString, folder);
         QFETCH(QString, message);
         QTemporaryDir dir;
-        if (!blocker.isEmpty())
+        if (blocker.startsWith("link:")) {
+            blocker = blocker.mid(5);
+            QVERIFY(QFile::link(dir.filePath("gone"), dir.filePath(blocker)));
+        } else if (!blocker.isEmpty()) {
             writeFile(dir.filePath(blocker), "x");
+        }
         const WorkingFolder working(folder.isEmpty() ? QString() : dir.filePath(folder));
         QCOMPARE(working.make(), message.replace("<dir>", dir.path()));
         QCOMPARE(entries(dir.path()), blocker.isEmpty() ? QStringList() : QStringList{blocker});
@@ -163,6 +201,10 @@ private slots:
         QTest::newRow("full disk") << ENOSPC << "на диске не осталось места";
         QTest::newRow("no permission") << EACCES << "нет прав доступа";
         QTest::newRow("read-only disk") << EROFS << "диск доступен только для чтения";
+        QTest::newRow("already there") << EEXIST << "файл или папка с таким именем уже есть";
+        QTest::newRow("no locks") << ENOLCK << "файловая система не даёт заблокировать файл";
+        // Never a bare number: the participant could do nothing with it.
+        QTest::newRow("anything else") << EDOM << "непредвиденная ошибка операционной системы";
     }
 
     void systemReasonsAreSaidInRussian()
@@ -173,6 +215,20 @@ private slots:
         const QString folder = dir.filePath("Documents/Ларитон");
         QCOMPARE(workingFolderProblem(folder, error),
                  QStringLiteral("Не удалось создать рабочую папку программы «%1»: %2.").arg(folder, reason));
+    }
+
+    // What a run killed while it replaced "cur.htm" left goes with the first page of the
+    // next run; the page is written all the same.
+    void theCurrentPageSweepsKilledWritersLeftovers()
+    {
+        QTemporaryDir dir;
+        QVERIFY(!leaveKilledWritersFolder(dir.path(), QStringLiteral("cur.htm")).isEmpty());
+        RecordingNotifier notifier;
+        CurrentPageFile page(WorkingFolder(dir.path()), notifier);
+        page.write(QStringLiteral("<p>страница</p>"));
+        QCOMPARE(entries(dir.path()), QStringList{"cur.htm"});
+        QCOMPARE(readFile(dir.filePath("cur.htm")), Cp1251::encode(QStringLiteral("<p>страница</p>")) + "\r\n");
+        QCOMPARE(notifier.events, QStringList());
     }
 
     void aReadOnlyDocumentsFolderIsNamed()

@@ -5,6 +5,7 @@
 #include "BannerController.h"
 #include "Wait.h"
 
+#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -26,6 +27,7 @@ private slots:
     void timersRunFromCreation();
     void lineTimerSleepsThroughGapsAndHolds();
     void timersStandStillOffScreen();
+    void aTimerResumesWithAllThatWasLeft();
 
 private:
     ProjectSettings m_settings;
@@ -264,6 +266,31 @@ void BannerControllerTest::timersStandStillOffScreen()
     WAIT_VERIFY(m_view.lineTexts.size() > shownTexts + 2);
     QCOMPARE(banner.lineTimer().interval() % BannerController::kLineInterval, 0);
     WAIT_COMPARE(banner.pictureTimer().interval(), BannerController::kPictureInterval, 7000);
+}
+
+// Back on screen, the picture timer waits neither longer nor shorter than what was left
+// when the window went: the time left is read before the timers stop (a stopped timer has
+// none left, and the picture would change at once).
+void BannerControllerTest::aTimerResumesWithAllThatWasLeft()
+{
+    BannerController banner(m_view, m_ads, m_settings, m_opener);
+    // A second into a picture's wait, so that what is left is far from both ends.
+    QTRY_VERIFY_WITH_TIMEOUT(banner.pictureTimer().remainingTime() > BannerController::kPictureInterval - 500,
+                             2 * BannerController::kPictureInterval);
+    QTest::qWait(1000);
+    QElapsedTimer sinceRead;
+    sinceRead.start();
+    const int pictureLeft = banner.pictureTimer().remainingTime();
+    banner.setOnScreen(false);
+    const int beforeStop = int(sinceRead.elapsed());
+    QTest::qWait(200);
+    banner.setOnScreen(true);
+
+    const int resumed = banner.pictureTimer().remainingTime();
+    const int slack = BannerController::kPictureInterval / 20; // a coarse timer may end up to 5 % late
+    QVERIFY2(resumed <= pictureLeft + slack && resumed >= pictureLeft - beforeStop - slack,
+             qPrintable(QStringLiteral("%1 ms left after, %2 ms before").arg(resumed).arg(pictureLeft)));
+    QVERIFY(pictureLeft - beforeStop - slack > BannerController::kPictureInterval / 2);
 }
 
 QTEST_GUILESS_MAIN(BannerControllerTest)

@@ -1,4 +1,5 @@
 #include "EventLog.h"
+#include "ScratchLeftover.h"
 #include "LetterFixture.h"
 #include "TestFiles.h"
 
@@ -37,6 +38,7 @@ private slots:
     void missingWorkingFolderIsMadeFirst();
     void unencodableCharactersAreReported();
     void missingTemplateWritesNothing();
+    void leftoversOfAKilledWriteGo();
 
 private:
     QTemporaryDir m_dir;
@@ -166,6 +168,19 @@ void LetterGeneratorTest::missingTemplateWritesNothing()
     QVERIFY(!QFile::exists(generator.letterPath()));
     QCOMPARE(m_log.events.size(), 1);
     QVERIFY(m_log.events.first().contains(QStringLiteral("EMAIL.TXT")));
+}
+
+// What a run killed while it wrote the letter left goes with the next letter; a file of
+// the participant's with a name like a temporary one stays.
+void LetterGeneratorTest::leftoversOfAKilledWriteGo()
+{
+    QTemporaryDir dir;
+    QVERIFY(!leaveKilledWritersFolder(dir.path(), QStringLiteral("email.txt")).isEmpty());
+    writeFile(dir.filePath(QStringLiteral("email.txt.AbCdEf")), "the participant's");
+    const LetterGenerator generator(m_log.opener, m_log.notifier, WorkingFolder(dir.path()), fixtureSource());
+    QVERIFY(generator.generate(sampleFields(), m_hide));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name),
+             (QStringList{"email.txt", "email.txt.AbCdEf"}));
 }
 
 QTEST_GUILESS_MAIN(LetterGeneratorTest)

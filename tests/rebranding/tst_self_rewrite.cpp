@@ -16,6 +16,7 @@
 #include <csignal>
 #include <cstdio>
 #include <fcntl.h>
+#include <limits>
 #include <sys/resource.h>
 
 using namespace std::chrono_literals;
@@ -538,22 +539,36 @@ private slots:
         QTest::addColumn<QString>("setup");
         QTest::addColumn<bool>("fromElsewhere");
         QTest::addColumn<QString>("problem"); // <dir> is the test folder; empty: nothing in the way
-        QTest::newRow("working folder made") << "" << true << "";
-        QTest::newRow("own folder") << "" << false << "";
+        QTest::addColumn<qint64>("freeBelowRoom"); // the disk's free bytes less the room asked; none: as it is
+        const qint64 asItIs = std::numeric_limits<qint64>::min();
+        QTest::newRow("working folder made") << "" << true << "" << asItIs;
+        QTest::newRow("own folder") << "" << false << "" << asItIs;
+        QTest::newRow("room for the copy, not a byte more") << "" << true << "" << qint64(0);
+        const QString noRoom =
+            "На диске с папкой <dir>/Documents/Ларитон не хватает места для новой программы: нужно %1 МБ, свободно %1 МБ.";
+        QTest::newRow("a byte too little for the copy") << "" << true << noRoom.arg("4.9") << qint64(-1);
+        QTest::newRow("a byte too little for a copy of the main file")
+            << "main 2097152" << false << noRoom.arg("6.9") << qint64(-1);
+        QTest::newRow("a link to nothing in the working folder's place")
+            << "dangling Documents/Ларитон" << true
+            << "Не удалось создать рабочую папку программы «<dir>/Documents/Ларитон»: на её месте находится "
+               "символическая ссылка, которая никуда не ведёт." << asItIs;
         QTest::newRow("a file in the working folder's place")
             << "file Documents/Ларитон" << true
-            << "Не удалось создать рабочую папку программы «<dir>/Documents/Ларитон»: на её месте находится файл.";
+            << "Не удалось создать рабочую папку программы «<dir>/Documents/Ларитон»: на её месте находится файл."
+            << asItIs;
         QTest::newRow("a folder where the new main file goes")
             << "folder Documents/Ларитон/lariton" << true
-            << "Не удалось записать <dir>/Documents/Ларитон/lariton: это папка, а не файл.";
+            << "Не удалось записать <dir>/Documents/Ларитон/lariton: это папка, а не файл." << asItIs;
         QTest::newRow("a folder where the temporary copy goes")
             << "folder Documents/Ларитон/_lariton" << false
-            << "Не удалось записать <dir>/Documents/Ларитон/_lariton: это папка, а не файл.";
+            << "Не удалось записать <dir>/Documents/Ларитон/_lariton: это папка, а не файл." << asItIs;
         QTest::newRow("a folder named _lariton does not matter from elsewhere")
-            << "folder Documents/Ларитон/_lariton" << true << "";
+            << "folder Documents/Ларитон/_lariton" << true << "" << asItIs;
         QTest::newRow("no documents folder")
             << "nowhere" << true
-            << "Не найдена папка документов пользователя, поэтому рабочую папку программы «Ларитон» создать негде.";
+            << "Не найдена папка документов пользователя, поэтому рабочую папку программы «Ларитон» создать негде."
+            << asItIs;
     }
 
     void whatStopsTheNewProgramIsKnownBeforehand()
@@ -561,9 +576,18 @@ private slots:
         QFETCH(QString, setup);
         QFETCH(bool, fromElsewhere);
         QFETCH(QString, problem);
+        QFETCH(qint64, freeBelowRoom);
         const QString working = dir->filePath("Documents/Ларитон");
+        // Stands for the installed program; not there, it counts as no bytes.
+        const QString installedProgram = dir->filePath("usr/bin/lariton");
         const QString what = setup.section(' ', 1);
-        if (setup.startsWith("file ")) {
+        if (setup.startsWith("dangling ")) {
+            QVERIFY(QDir(dir->path()).mkpath("Documents"));
+            QVERIFY(QFile::link(dir->filePath("gone"), dir->filePath(what)));
+        } else if (setup.startsWith("main ")) {
+            QVERIFY(QDir().mkpath(working));
+            writeFile(working + "/lariton", QByteArray(what.toLongLong(), 'x'));
+        } else if (setup.startsWith("file ")) {
             QVERIFY(QDir(dir->path()).mkpath("Documents"));
             writeFile(dir->filePath(what), "x");
         } else if (setup.startsWith("folder ")) {
@@ -571,13 +595,18 @@ private slots:
         }
         RebrandingFiles checked;
         if (setup == "nowhere")
-            checked = RebrandingFiles::inWorkingFolder(QString(), QStringLiteral("/usr/bin/lariton"));
+            checked = RebrandingFiles::inWorkingFolder(QString(), installedProgram);
         else if (fromElsewhere)
-            checked = RebrandingFiles::inWorkingFolder(working, QStringLiteral("/usr/bin/lariton"));
+            checked = RebrandingFiles::inWorkingFolder(working, installedProgram);
         else
             checked = RebrandingFiles::around(working, QStringLiteral("lariton"), QString());
 
-        QCOMPARE(whyRebrandingCannotWrite(checked), problem.replace("<dir>", dir->path()));
+        FreeSpaceProbe probe = &freeBytesIn;
+        if (freeBelowRoom != std::numeric_limits<qint64>::min()) {
+            const qint64 program = QFileInfo(checked.rewritesRunningProgram() ? checked.mainFile : checked.installedProgram).size();
+            probe = [=](const QString &) { return std::optional<qint64>(roomForCopy(program) + freeBelowRoom); };
+        }
+        QCOMPARE(whyRebrandingCannotWrite(checked, probe), problem.replace("<dir>", dir->path()));
         if (problem.isEmpty())
             QVERIFY(QFileInfo(working).isDir());
     }

@@ -1,5 +1,6 @@
 #include "RawConfigBlock.h"
 #include "ScratchEntries.h"
+#include "ScratchLeftover.h"
 #include "TestFiles.h"
 #include "TestSettings.h"
 
@@ -461,27 +462,29 @@ private slots:
         QVERIFY2(r.err.contains("«earn»") && r.err.contains("по умолчанию"), qPrintable(r.err));
     }
 
-    // Hidden files that killed copies to the same name left behind go with the next copy;
-    // one that a copy at work holds stays, and so do other programs' files.
-    void leftoversOfKilledCopiesGo()
+    // A killed writer's scratch folder goes with the next copy; one that a copy at work
+    // holds stays, and so does everything of the participant's, whatever its name looks
+    // like (the folder may be any folder: ~/Downloads, the home folder).
+    void onlyLeftoversOfKilledWritersGo()
     {
         QTemporaryDir here;
         const QString settings = here.filePath("s.txt");
         writeFile(settings, "earn=again.ru\n");
-        for (const char *name : {".copy.AbCdEf", ".other.AbCdEf"})
-            writeFile(here.filePath(name), "partly written");
-        const QString heldPath = here.filePath(".copy.HeLdXy");
-        const ScratchEntries::Created held = ScratchEntries::createHeld(here.path(), ScratchEntries::Kind::File, [&] {
-            writeFile(heldPath, "being written");
-            return heldPath;
-        });
-        QVERIFY(held.hold.held());
+        for (const char *name : {".copy.AbCdEf", ".lariton.Backup"})
+            writeFile(here.filePath(name), "the participant's");
+        QVERIFY(QDir(here.path()).mkpath(".site-0badcafe"));
+        writeFile(here.filePath(".site-0badcafe/notes.txt"), "the participant's");
+        QVERIFY(!leaveKilledWritersFolder(here.path()).isEmpty());
+        const ScratchEntries::Folder held(here.path());
+        QVERIFY(held.held());
 
         const Run r = run(exe, {"--make-copy", settings, here.filePath("copy")});
         QCOMPARE(r.err, QString());
         QCOMPARE(r.exitCode, 0);
         QCOMPARE(QDir(here.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name),
-                 (QStringList{".copy.HeLdXy", ".other.AbCdEf", "copy", "s.txt"}));
+                 (QStringList{".copy.AbCdEf", ".lariton.Backup", ".site-0badcafe", QFileInfo(held.path()).fileName(),
+                              "copy", "s.txt"}));
+        QCOMPARE(readFile(here.filePath(".site-0badcafe/notes.txt")), QByteArray("the participant's"));
     }
 
     void withoutADisplayTheProgramSaysSoAndEnds_data()

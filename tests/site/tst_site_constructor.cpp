@@ -63,7 +63,10 @@ private slots:
         QCOMPARE(s.view.swatchColour(SiteSwatch::HeadingColour), kNavy);
         QCOMPARE(s.view.swatchColour(SiteSwatch::GlowColour), kNavy);
         QCOMPARE(s.view.swatchColour(SiteSwatch::MainTextColour), 0);
+        // The frame pane's three swatches, each with its own colour of the template.
         QCOMPARE(s.view.swatchColour(SiteSwatch::Background), hexToColourNumber(QStringLiteral("#DEE0E9")));
+        QCOMPARE(s.view.swatchColour(SiteSwatch::FrameLight), hexToColourNumber(QStringLiteral("#0099CC")));
+        QCOMPARE(s.view.swatchColour(SiteSwatch::FrameDark), hexToColourNumber(QStringLiteral("#6600CC")));
         QCOMPARE(s.view.boxText(SiteTextBox::Email), kTemplateEmail);
         QCOMPARE(s.view.tabFaces.value(0), SiteConstructor::kSelectedTabFace);
         QCOMPARE(s.view.tabFaces.value(5), SiteConstructor::kTabFace);

@@ -10,6 +10,7 @@
 #include "TestSettings.h"
 #include "RawConfigBlock.h"
 #include "ScratchEntries.h"
+#include "ScratchLeftover.h"
 
 #include <QDir>
 #include <QFile>
@@ -305,22 +306,59 @@ private slots:
                  qPrintable(m_notifier.events.first()));
     }
 
-    // Hidden folders of killed writes go with the next write; the folder of a write at
-    // work stays, and so does anything else.
-    void leftoversOfKilledWritesGo()
+    // Scratch folders of killed writes go with the next write; the folder of a write at
+    // work stays, and so does anything of the participant's that looks like one.
+    void onlyLeftoversOfKilledWritesGo()
     {
-        for (const char *name : {".site-0123abcd", ".site-fedcba98", ".site-notmine1"}) {
-            QVERIFY(QDir(m_folder.path()).mkdir(QLatin1String(name)));
-            QFile part(m_folder.filePath(QLatin1String(name) + QStringLiteral("/index.html")));
-            QVERIFY(part.open(QIODevice::WriteOnly));
-        }
-        const QString atWork = m_folder.filePath(QStringLiteral(".site-11112222"));
-        const ScratchEntries::Created held = ScratchEntries::createHeld(
-            m_folder.path(), ScratchEntries::Kind::Folder, [&] { return QDir().mkdir(atWork) ? atWork : QString(); });
-        QVERIFY(held.hold.held());
+        QVERIFY(!leaveKilledWritersFolder(m_folder.path(), QStringLiteral("index.html")).isEmpty());
+        QVERIFY(QDir(m_folder.path()).mkdir(QStringLiteral(".site-0badcafe")));
+        QFile notes(m_folder.filePath(QStringLiteral(".site-0badcafe/notes.txt")));
+        QVERIFY(notes.open(QIODevice::WriteOnly));
+        notes.close();
+        const ScratchEntries::Folder atWork(m_folder.path());
+        QVERIFY(atWork.held());
 
         QVERIFY(writer().write(QStringLiteral("Проект-1"), m_preview));
-        QCOMPARE(entries(m_folder.path()), (QStringList{".site-11112222", ".site-notmine1", "Проект-1"}));
+        QCOMPARE(entries(m_folder.path()),
+                 (QStringList{".site-0badcafe", QFileInfo(atWork.path()).fileName(), "Проект-1"}));
+        QCOMPARE(entries(m_folder.filePath(QStringLiteral(".site-0badcafe"))), QStringList{"notes.txt"});
+    }
+
+    // A folder of the site's name made while the site is written (by the participant, or a
+    // second window) is never replaced: the write fails and that folder stays as it is.
+    void aFolderMadeDuringTheWriteIsKept()
+    {
+        const QString target = m_folder.filePath(QStringLiteral("Проект-1"));
+        SiteFolderWriter racing(WorkingFolder(m_folder.path()), m_settings, m_notifier, [&](const QString &name) {
+            if (!QFileInfo::exists(target)) {
+                QDir().mkdir(target);
+                QFile mine(target + QStringLiteral("/mine.txt"));
+                mine.open(QIODevice::WriteOnly);
+            }
+            return ResourceStore::load(name);
+        });
+        QVERIFY(!racing.write(QStringLiteral("Проект-1"), m_preview));
+        QCOMPARE(entries(m_folder.path()), QStringList{"Проект-1"});
+        QCOMPARE(entries(target), QStringList{"mine.txt"});
+        QCOMPARE(m_notifier.events.size(), 1);
+        QVERIFY2(m_notifier.events.first().contains(QStringLiteral("появилась, пока сайт записывался")),
+                 qPrintable(m_notifier.events.first()));
+    }
+
+    // The site is flushed to the disk before it is reported written: its files and folder,
+    // then the working folder with its new name.
+    void aWrittenSiteReachesTheDisk()
+    {
+        QStringList synced;
+        ScratchEntries::observeSyncs([&](const QString &path) { synced << QFileInfo(path).fileName(); });
+        const bool written = writer().write(QStringLiteral("Проект-1"), m_preview);
+        ScratchEntries::observeSyncs({});
+        QVERIFY(written);
+        QCOMPARE(synced.size(), 6);
+        QStringList files = synced.mid(0, 4);
+        files.sort();
+        QCOMPARE(files, (QStringList{"about.htm", "index.html", "lariton-ekoover.gif", "scrin200.gif"}));
+        QCOMPARE(synced.mid(4), (QStringList{"site", QFileInfo(m_folder.path()).fileName()}));
     }
 
 private:
