@@ -84,6 +84,8 @@ main() {
   mounted=()
   unmount_all() { # innermost first
     local i
+    # Ctrl-C also ends the tee of the log: a message written then must not end this shell too.
+    trap '' PIPE
     for ((i = ${#mounted[@]} - 1; i >= 0; i--)); do
       umount "${mounted[i]}" || umount --lazy "${mounted[i]}" || echo "could not unmount ${mounted[i]}" >&2
     done

@@ -245,6 +245,9 @@ void BannerControllerTest::timersStandStillOffScreen()
     QVERIFY(banner.lineTimer().isActive());
     WAIT_VERIFY(banner.runningLine().entryIndex() == 1, 30000); // the line is moving
     const int pictureLeft = banner.pictureTimer().remainingTime();
+    // The line may have reached a pause by now (on a busy machine the wait above ends late), when
+    // its timer waits several ticks at once.
+    const int lineInterval = banner.lineTimer().interval();
 
     banner.setOnScreen(false);
     QVERIFY(!banner.isOnScreen());
@@ -262,8 +265,8 @@ void BannerControllerTest::timersStandStillOffScreen()
     // What was left, not a whole new wait (a coarse timer may end up to 5 % late).
     QVERIFY(banner.pictureTimer().remainingTime() <= pictureLeft + BannerController::kPictureInterval / 20);
     QVERIFY(pictureLeft + BannerController::kPictureInterval / 20 < BannerController::kPictureInterval);
-    QVERIFY(banner.lineTimer().interval() <= BannerController::kLineInterval);
-    WAIT_VERIFY(m_view.lineTexts.size() > shownTexts + 2);
+    QVERIFY(banner.lineTimer().interval() <= lineInterval);
+    WAIT_VERIFY(m_view.lineTexts.size() > shownTexts + 2, 30000);
     QCOMPARE(banner.lineTimer().interval() % BannerController::kLineInterval, 0);
     WAIT_COMPARE(banner.pictureTimer().interval(), BannerController::kPictureInterval, 7000);
 }
