@@ -1,6 +1,8 @@
 #include "ConfigBlockFile.h"
 
+#include "DefaultSettings.h"
 #include "PlaceholderGrowth.h"
+#include "SettingsGrowth.h"
 
 #include "FileWrite.h"
 #include "SettingsValidation.h"
@@ -34,6 +36,11 @@ ReadBlockResult readSettingsBlock(const QString &path, const ConfigBlock::Progre
             QStringLiteral("Блок настроек в файле программы %1 повреждён: он обрывается на конце файла.").arg(path);
         return result;
     }
+    // A block an older build wrote has no entry for a setting added since: it gets the default.
+    ProjectSettings defaults;
+    registerSettingKeys(defaults);
+    applyDefaultSettings(defaults);
+    SettingsGrowth::fillEntriesAddedLater(*settings, defaults);
     // Anything can write a block. One whose values name each other until a page would
     // outgrow the memory is as unusable as a damaged one.
     if (const auto runaway = findRunawaySetting(*settings)) {
