@@ -35,11 +35,11 @@ bool canCreateFilesIn(const QString &folder)
     return probe.open(); // removed again when it goes out of scope
 }
 
-WorkingFolderChoice chooseWorkingFolder(const QString &executablePath, const QString &installedExecutablePath,
-                                        const QString &documentsFolder, const FolderProbe &mayCreateFiles)
+WorkingFolderChoice chooseWorkingFolder(const ProgramPaths &programs, const QString &documentsFolder,
+                                        const FolderProbe &mayCreateFiles)
 {
-    const QString programFolder = QFileInfo(executablePath).absolutePath();
-    if (!isSameFile(executablePath, installedExecutablePath) && mayCreateFiles(programFolder))
+    const QString programFolder = QFileInfo(programs.running).absolutePath();
+    if (!isSameFile(programs.running, programs.installed) && mayCreateFiles(programFolder))
         return {WorkingFolder(programFolder), true};
     if (documentsFolder.isEmpty())
         return {WorkingFolder(QString()), false};
@@ -48,6 +48,6 @@ WorkingFolderChoice chooseWorkingFolder(const QString &executablePath, const QSt
 
 WorkingFolderChoice chooseWorkingFolder(const QString &installedExecutablePath)
 {
-    return chooseWorkingFolder(ExecutableFile::path(), installedExecutablePath,
+    return chooseWorkingFolder({.running = ExecutableFile::path(), .installed = installedExecutablePath},
                                QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation), &canCreateFilesIn);
 }

@@ -105,6 +105,7 @@ WorkingCopyRead readWorkingCopy(const QString &path, const ConfigBlock::Progress
     return result;
 }
 
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters): a symmetric comparison
 ProgramPartComparison compareProgramParts(const QString &installedProgram, const QString &copy)
 {
     ProgramPartComparison result;
@@ -128,7 +129,7 @@ ProgramPartComparison compareProgramParts(const QString &installedProgram, const
         result.error = QStringLiteral("файл не читается");
         return result;
     }
-    constexpr qint64 kChunk = 1024 * 1024;
+    constexpr qint64 kChunk = qint64{1024} * 1024;
     for (qint64 left = *sizeA; left > 0;) {
         const qint64 want = std::min(left, kChunk);
         const QByteArray partA = a.read(want);

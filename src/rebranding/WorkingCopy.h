@@ -34,6 +34,8 @@ struct ProgramPartComparison {
 
 // Whether everything before the block (the whole file when it has none) differs
 // between the two files: after an upgrade the copy still carries the old program.
+// The two may come in either order: the answer is the same.
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters): a symmetric comparison
 ProgramPartComparison compareProgramParts(const QString &installedProgram, const QString &copy);
 
 // The copy becomes `installedProgram` with `settings` in its block, replaced in one

@@ -45,8 +45,7 @@ private slots:
             << QByteArray("<body>\r\n<style type=\"text/css\">\r\np { }\r\n</style>\r\n<!-- page-style -->\r\n</body>");
         QTest::newRow("a marker inside a line is text")
             << QByteArray("x <!-- page-style -->\n") << QByteArray("x <!-- page-style -->");
-        QTest::newRow("quotes and dashes of the code page")
-            << QByteArray("«—» №") << QByteArray("\xAB\x97\xBB \xB9");
+        QTest::newRow("quotes and dashes of the code page") << QByteArray("«—» №") << QByteArray("\xAB\x97\xBB \xB9");
     }
 
     void textsBecomeWindows1251WithCrLf()
