@@ -7,6 +7,8 @@ packages=(
   cmake g++ make pkg-config
   # libclang-rt-dev: the sanitizer runtimes of the default clang (14 on Debian 12, 19 on 13).
   clang libclang-rt-dev
+  # scripts/check-style.sh
+  clang-format clang-tidy
   qt6-base-dev qt6-base-dev-tools qt6-webengine-dev qt6-webchannel-dev
   libqt6webenginecore6-bin
   libxml2-dev libxcb1-dev

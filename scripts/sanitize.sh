@@ -18,10 +18,12 @@ fi
 
 # The same warnings-as-errors switch as scripts/test.sh, which builds again before it tests:
 # with the same configuration that build has nothing to do, so everything compiles once.
+# The benchmarks are not run here; the ordinary build compiles them.
 sanitizers="-fsanitize=address,undefined"
 "$root/scripts/build.sh" \
   -DCMAKE_CXX_COMPILER=clang++ \
   -DLARITON_WERROR=ON \
+  -DLARITON_BUILD_BENCHMARKS=OFF \
   -DCMAKE_CXX_FLAGS="$sanitizers -fno-sanitize-recover=undefined -fno-omit-frame-pointer -g1" \
   -DCMAKE_EXE_LINKER_FLAGS="$sanitizers" \
   -DCMAKE_SHARED_LINKER_FLAGS="$sanitizers"

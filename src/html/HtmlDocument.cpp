@@ -154,7 +154,7 @@ QString HtmlDocument::toHtmlWithPositions(const QString &attributeName) const
         HtmlTree::setAttributeValue(element, attributeName, QString::number(position++));
         return true;
     });
-    const QString html = HtmlTree::serialiseDocument(copy);
+    QString html = HtmlTree::serialiseDocument(copy);
     xmlFreeDoc(copy);
     return html;
 }

@@ -17,7 +17,7 @@ QString optionValue(xmlNodePtr option)
     if (HtmlTree::findAttribute(option, QStringLiteral("value")))
         return HtmlTree::attributeValue(option, QStringLiteral("value"));
     xmlChar *content = xmlNodeGetContent(option);
-    const QString text = HtmlTree::text(content).simplified();
+    QString text = HtmlTree::text(content).simplified();
     xmlFree(content);
     return text;
 }
@@ -171,7 +171,7 @@ QString HtmlElement::innerText() const
     if (!node)
         return {};
     xmlChar *content = xmlNodeGetContent(node);
-    const QString text = HtmlTree::text(content);
+    QString text = HtmlTree::text(content);
     xmlFree(content);
     return text;
 }

@@ -76,8 +76,8 @@ void ensureStructure(xmlDocPtr doc)
 QString bufferText(xmlOutputBufferPtr out)
 {
     xmlOutputBufferFlush(out);
-    const QString s = QString::fromUtf8(reinterpret_cast<const char *>(xmlOutputBufferGetContent(out)),
-                                        static_cast<qsizetype>(xmlOutputBufferGetSize(out)));
+    QString s = QString::fromUtf8(reinterpret_cast<const char *>(xmlOutputBufferGetContent(out)),
+                                  static_cast<qsizetype>(xmlOutputBufferGetSize(out)));
     xmlOutputBufferClose(out);
     return s;
 }
@@ -201,7 +201,7 @@ QString attributeValue(xmlNodePtr element, const QString &name)
     if (!attr)
         return {};
     xmlChar *value = xmlNodeGetContent(reinterpret_cast<xmlNodePtr>(attr));
-    const QString result = text(value);
+    QString result = text(value);
     xmlFree(value);
     return result;
 }

@@ -27,7 +27,7 @@ struct CopyFailure {
 
 CopyFailure copyContents(QFile &from, QFile &to)
 {
-    constexpr qint64 kChunk = 4 * 1024 * 1024;
+    constexpr qint64 kChunk = qint64{4} * 1024 * 1024;
     QByteArray buffer(kChunk, Qt::Uninitialized);
     for (;;) {
         const ssize_t got = ::read(from.handle(), buffer.data(), static_cast<size_t>(kChunk));

@@ -37,11 +37,11 @@ bool canCreateFilesIn(const QString &folder)
     return probe.held(); // removed again when it goes out of scope
 }
 
-WorkingFolderChoice chooseWorkingFolder(const QString &executablePath, const QString &installedExecutablePath,
-                                        const QString &documentsFolder, const FolderProbe &mayCreateFiles)
+WorkingFolderChoice chooseWorkingFolder(const ProgramPaths &programs, const QString &documentsFolder,
+                                        const FolderProbe &mayCreateFiles)
 {
-    const QString programFolder = QFileInfo(executablePath).absolutePath();
-    if (!isSameFile(executablePath, installedExecutablePath) && mayCreateFiles(programFolder))
+    const QString programFolder = QFileInfo(programs.running).absolutePath();
+    if (!isSameFile(programs.running, programs.installed) && mayCreateFiles(programFolder))
         return {WorkingFolder(programFolder), true};
     if (documentsFolder.isEmpty() || !QDir::isAbsolutePath(documentsFolder))
         return {WorkingFolder(QString()), false};
@@ -60,5 +60,6 @@ WorkingFolderChoice chooseWorkingFolder(const QString &installedExecutablePath)
     const QString documents =
         usableDocumentsFolder(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
                               !qEnvironmentVariableIsEmpty("HOME"));
-    return chooseWorkingFolder(ExecutableFile::path(), installedExecutablePath, documents, &canCreateFilesIn);
+    return chooseWorkingFolder({.running = ExecutableFile::path(), .installed = installedExecutablePath}, documents,
+                               &canCreateFilesIn);
 }

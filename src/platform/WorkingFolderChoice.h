@@ -15,12 +15,19 @@ struct WorkingFolderChoice {
     bool besideProgram = true;
 };
 
-// The folder the program writes into: the executable's own folder when it is not the
-// installed program and this user may create files there; otherwise "Ларитон" inside
+// The running program's path and where the package installs it: named, since one in the
+// other's place would choose the wrong folder without a sign.
+struct ProgramPaths {
+    QString running;
+    QString installed;
+};
+
+// The folder the program writes into: the running program's own folder when it is not
+// the installed program and this user may create files there; otherwise "Ларитон" inside
 // `documentsFolder` (nowhere when that is empty). The installed program never writes
 // beside itself, not even as root, and its folder is not even tried.
-WorkingFolderChoice chooseWorkingFolder(const QString &executablePath, const QString &installedExecutablePath,
-                                        const QString &documentsFolder, const FolderProbe &mayCreateFiles);
+WorkingFolderChoice chooseWorkingFolder(const ProgramPaths &programs, const QString &documentsFolder,
+                                        const FolderProbe &mayCreateFiles);
 
 // The documents folder as the system reports it, when it can hold the working folder:
 // an absolute path, in a home that is set. Otherwise empty (no documents folder): a

@@ -1,24 +1,32 @@
 #include "BannerController.h"
 
+#include "QtClock.h"
+
 #include <algorithm>
 
 BannerController::BannerController(BannerView &view, const AdList &ads, const ProjectSettings &settings,
                                    LinkOpener &opener, QObject *parent)
+    : BannerController(view, ads, settings, opener, QtClock::instance(), parent)
+{
+}
+
+BannerController::BannerController(BannerView &view, const AdList &ads, const ProjectSettings &settings,
+                                   LinkOpener &opener, Clock &clock, QObject *parent)
     : QObject(parent)
     , m_view(view)
     , m_settings(settings)
     , m_opener(opener)
     , m_line(ads)
+    , m_pictureTimer(clock.makeTimer([this] { rotatePicture(); }))
+    , m_lineTimer(clock.makeTimer([this] { lineTimerEvent(); }))
 {
     m_view.setLineText(m_shownText);
     m_view.setLineVisible(m_shownVisible);
 
-    m_pictureTimer.setInterval(kPictureInterval);
-    m_lineTimer.setInterval(kLineInterval);
-    connect(&m_pictureTimer, &QTimer::timeout, this, &BannerController::rotatePicture);
-    connect(&m_lineTimer, &QTimer::timeout, this, &BannerController::lineTimerEvent);
-    m_pictureTimer.start();
-    m_lineTimer.start();
+    m_pictureTimer->setInterval(kPictureInterval);
+    m_lineTimer->setInterval(kLineInterval);
+    m_pictureTimer->start();
+    m_lineTimer->start();
 }
 
 void BannerController::startRotation(int firstPicture)
@@ -34,21 +42,23 @@ void BannerController::setOnScreen(bool onScreen)
         return;
     m_onScreen = onScreen;
     if (!onScreen) {
-        m_pictureLeft = std::max(0, m_pictureTimer.remainingTime());
-        m_lineLeft = std::max(0, m_lineTimer.remainingTime());
-        m_pictureTimer.stop();
-        m_lineTimer.stop();
+        m_pictureLeft = std::max(0, m_pictureTimer->remainingTime());
+        m_lineLeft = std::max(0, m_lineTimer->remainingTime());
+        m_pictureTimer->stop();
+        m_lineTimer->stop();
         return;
     }
     // The rest of the wait first; each event puts its timer's own interval back.
-    m_pictureTimer.start(m_pictureLeft);
-    m_lineTimer.start(m_lineLeft);
+    m_pictureTimer->setInterval(m_pictureLeft);
+    m_pictureTimer->start();
+    m_lineTimer->setInterval(m_lineLeft);
+    m_lineTimer->start();
 }
 
 void BannerController::rotatePicture()
 {
-    if (m_pictureTimer.interval() != kPictureInterval)
-        m_pictureTimer.setInterval(kPictureInterval);
+    if (m_pictureTimer->interval() != kPictureInterval)
+        m_pictureTimer->setInterval(kPictureInterval);
     if (const auto picture = m_pictures.tick())
         m_view.showPicture(*picture);
 }
@@ -64,8 +74,8 @@ void BannerController::lineTimerEvent()
     for (int i = 0; i < m_ticksDue; ++i)
         stepRunningLine();
     m_ticksDue = m_line.ticksToNextChange();
-    if (m_lineTimer.interval() != kLineInterval * m_ticksDue)
-        m_lineTimer.setInterval(kLineInterval * m_ticksDue); // counted from now
+    if (m_lineTimer->interval() != kLineInterval * m_ticksDue)
+        m_lineTimer->setInterval(kLineInterval * m_ticksDue); // counted from now
 }
 
 void BannerController::showLine()

@@ -2,13 +2,15 @@
 
 #include "AdLines.h"
 #include "BannerView.h"
+#include "Clock.h"
 #include "LinkOpener.h"
 #include "PictureRotation.h"
 #include "ProjectSettings.h"
 #include "RunningLine.h"
 
 #include <QObject>
-#include <QTimer>
+
+#include <memory>
 
 // The banner of the main window: the picture rotation every 6 s and the running line
 // every 100 ms, both running from construction, and the clicks on either. While the
@@ -22,6 +24,9 @@
 //
 // Nothing of the banner is on screen while its window is minimised or hidden: then both
 // timers stand still, and they go on from where they stopped when the window is back.
+//
+// The timers come from `clock`: the program's run on Qt's event loop, a test's on a
+// clock it moves on itself.
 class BannerController final : public QObject {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(BannerController)
@@ -32,6 +37,8 @@ public:
 
     BannerController(BannerView &view, const AdList &ads, const ProjectSettings &settings, LinkOpener &opener,
                      QObject *parent = nullptr);
+    BannerController(BannerView &view, const AdList &ads, const ProjectSettings &settings, LinkOpener &opener,
+                     Clock &clock, QObject *parent = nullptr);
 
     // Start-up: switches the rotation on and shows `firstPicture`; a value outside 0 to 2
     // starts with picture 0.
@@ -49,8 +56,8 @@ public:
     bool isOnScreen() const { return m_onScreen; }
 
     const RunningLine &runningLine() const { return m_line; }
-    const QTimer &pictureTimer() const { return m_pictureTimer; }
-    const QTimer &lineTimer() const { return m_lineTimer; }
+    const Clock::Timer &pictureTimer() const { return *m_pictureTimer; }
+    const Clock::Timer &lineTimer() const { return *m_lineTimer; }
 
 public slots:
     void rotatePicture();   // Timer1, every 6 s
@@ -68,8 +75,8 @@ private:
     LinkOpener &m_opener;
     PictureRotation m_pictures;
     RunningLine m_line;
-    QTimer m_pictureTimer;
-    QTimer m_lineTimer;
+    std::unique_ptr<Clock::Timer> m_pictureTimer;
+    std::unique_ptr<Clock::Timer> m_lineTimer;
     int m_ticksDue = 1; // line steps to run at the line timer's next event
     bool m_onScreen = true;
     int m_pictureLeft = 0; // of each timer's wait when it was stopped, in ms

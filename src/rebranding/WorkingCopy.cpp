@@ -133,7 +133,7 @@ ProgramPartComparison compareProgramParts(const QString &installedProgram, QFile
         result.error = QStringLiteral("файл не читается");
         return result;
     }
-    constexpr qint64 kChunk = 1024 * 1024;
+    constexpr qint64 kChunk = qint64{1024} * 1024;
     for (qint64 left = *sizeA; left > 0;) {
         const qint64 want = std::min(left, kChunk);
         const QByteArray partA = a.read(want);

@@ -3,6 +3,7 @@
 #include "Cp1251.h"
 #include "ScrambleKeys.h"
 #include "Scrambler.h"
+#include "SettingsGrowth.h"
 
 #include <algorithm>
 #include <cstring>
@@ -86,10 +87,10 @@ SearchResult findMarker(QIODevice &device, const ProgressReport &progress, qint6
 namespace {
 
 // Entries 1..26 are stored scrambled, each field with its own key; entries 0 and 27..30
-// are stored as they are.
+// are stored as they are, also once a setting is added there (SettingsGrowth).
 bool isScrambled(int entry)
 {
-    return entry >= ProjectSettings::kFirst && entry <= ProjectSettings::kLast;
+    return entry >= ProjectSettings::kFirst && entry <= SettingsGrowth::kLastScrambledEntry;
 }
 
 const QByteArray &keyFieldKey()

@@ -33,7 +33,7 @@ struct SearchResult {
 // Finds the first marker whose start lies at offset 0 .. size-6 (the last start tested
 // is the sixth-last byte). Reads in blocks of `chunkSize` bytes from the device's start
 // into one buffer; `method` is for tests of the slower ways of searching.
-constexpr qint64 kSearchChunk = 256 * 1024;
+constexpr qint64 kSearchChunk = qint64{256} * 1024;
 SearchResult findMarker(QIODevice &device, const ProgressReport &progress = {}, qint64 chunkSize = kSearchChunk,
                         MarkerSearch::Method method = MarkerSearch::fastestMethod());
 

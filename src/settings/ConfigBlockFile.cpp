@@ -1,6 +1,8 @@
 #include "ConfigBlockFile.h"
 
+#include "DefaultSettings.h"
 #include "PlaceholderGrowth.h"
+#include "SettingsGrowth.h"
 
 #include "FileWrite.h"
 #include "RegularFile.h"
@@ -61,6 +63,11 @@ ReadBlockResult readSettingsBlock(QFile &file, const QString &path, const Config
                 .arg(QDir::toNativeSeparators(path));
         return result;
     }
+    // A block an older build wrote has no entry for a setting added since: it gets the default.
+    ProjectSettings defaults;
+    registerSettingKeys(defaults);
+    applyDefaultSettings(defaults);
+    SettingsGrowth::fillEntriesAddedLater(*settings, defaults);
     // Anything can write a block. One whose values name each other until a page would
     // outgrow the memory is as unusable as a damaged one.
     if (const auto runaway = findRunawaySetting(*settings)) {

@@ -6,7 +6,7 @@
 
 // Values that name each other multiply a page at every level, beyond any memory. No page
 // of the program comes near this many characters once expanded.
-constexpr qsizetype kMaxExpandedPageLength = 8 * 1024 * 1024;
+constexpr qsizetype kMaxExpandedPageLength = qsizetype{8} * 1024 * 1024;
 
 // Replaces every "%KEY%" (a key of entries 1..26 in upper case) in an HTML text by the
 // setting's value. Entries are applied in index order, each on the result of the one

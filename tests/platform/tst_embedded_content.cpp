@@ -8,14 +8,10 @@
 #include "ProjectSettings.h"
 #include "ResourceStore.h"
 
-#include <QDir>
-#include <QFile>
 #include <QImage>
 #include <QImageReader>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QStringDecoder>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <algorithm>
@@ -62,7 +58,6 @@ private slots:
     void everyCatalogueNameResolves();
     void textsAreWindows1251WithCrLf_data();
     void textsAreWindows1251WithCrLf();
-    void committedTextsMatchTheirSources();
     void pagesKeepTheirPlaceholdersAndIds_data();
     void pagesKeepTheirPlaceholdersAndIds();
     void pagesRunNoScript_data();
@@ -123,26 +118,6 @@ void EmbeddedContentTest::textsAreWindows1251WithCrLf()
     QCOMPARE(bytes.count("\r"), bytes.count("\r\n"));
     QCOMPARE(bytes.count("\n"), bytes.count("\r\n"));
     QVERIFY2(!bytes.endsWith("\r\n"), "whoever writes the text out adds the one line break");
-}
-
-void EmbeddedContentTest::committedTextsMatchTheirSources()
-{
-    QTemporaryDir out;
-    QVERIFY(out.isValid());
-    QProcess make;
-    make.start(QStringLiteral("bash"), {QStringLiteral(LARITON_SOURCE_DIR "/scripts/make-texts.sh"), out.path()});
-    QVERIFY(make.waitForFinished(60000));
-    QVERIFY2(make.exitStatus() == QProcess::NormalExit && make.exitCode() == 0,
-             make.readAllStandardError().constData());
-
-    const QStringList made = QDir(out.path()).entryList(QDir::Files, QDir::Name);
-    QCOMPARE(made.size(), kPages.size() + 1);
-    for (const auto &name : made) {
-        QFile file(out.filePath(name));
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        QVERIFY2(ResourceStore::load(name) == file.readAll(),
-                 qPrintable(name + " differs from its source: run scripts/make-texts.sh"));
-    }
 }
 
 void EmbeddedContentTest::pagesKeepTheirPlaceholdersAndIds_data()

@@ -86,11 +86,12 @@ private slots:
         QFETCH(bool, besideProgram);
         QFETCH(bool, probed);
         QStringList asked;
-        const WorkingFolderChoice choice = chooseWorkingFolder(executable, QStringLiteral("/usr/bin/lariton"),
-                                                               documents, [&](const QString &probedFolder) {
-                                                                   asked << probedFolder;
-                                                                   return mayCreateFiles;
-                                                               });
+        const WorkingFolderChoice choice =
+            chooseWorkingFolder({.running = executable, .installed = QStringLiteral("/usr/bin/lariton")}, documents,
+                                [&](const QString &probedFolder) {
+                                    asked << probedFolder;
+                                    return mayCreateFiles;
+                                });
         QCOMPARE(choice.folder.path(), folder);
         QCOMPARE(choice.besideProgram, besideProgram);
         // The installed program's own folder is never even tried: no file appears there.
@@ -110,7 +111,8 @@ private slots:
         QVERIFY(isSameFile(root.filePath("bin/lariton"), installed));
         QVERIFY(!isSameFile(root.filePath("bin/lariton"), root.filePath("usr/bin/other")));
         const WorkingFolderChoice choice =
-            chooseWorkingFolder(root.filePath("bin/lariton"), installed, root.filePath("docs"), &canCreateFilesIn);
+            chooseWorkingFolder({.running = root.filePath("bin/lariton"), .installed = installed},
+                                root.filePath("docs"), &canCreateFilesIn);
         QCOMPARE(choice.folder.path(), root.filePath("docs/Ларитон"));
         QCOMPARE(entries(root.filePath("usr/bin")), QStringList{"lariton"});
     }

@@ -1,3 +1,4 @@
+#include "ManualClock.h"
 #include "RecordingBannerView.h"
 #include "RecordingLinkOpener.h"
 #include "TestSettings.h"
@@ -8,6 +9,8 @@
 #include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <tuple>
 
 class BannerControllerTest final : public QObject {
     Q_OBJECT
@@ -27,7 +30,6 @@ private slots:
     void timersRunFromCreation();
     void lineTimerSleepsThroughGapsAndHolds();
     void timersStandStillOffScreen();
-    void aTimerResumesWithAllThatWasLeft();
 
 private:
     ProjectSettings m_settings;
@@ -196,104 +198,107 @@ void BannerControllerTest::listFilledAfterCreationIsUsed()
 
 void BannerControllerTest::timersRunFromCreation()
 {
-    BannerController banner(m_view, m_ads, m_settings, m_opener);
+    ManualClock clock;
+    BannerController banner(m_view, m_ads, m_settings, m_opener, clock);
+    banner.startRotation(0);
     QVERIFY(banner.pictureTimer().isActive());
     QVERIFY(banner.lineTimer().isActive());
     QCOMPARE(banner.pictureTimer().interval(), 6000);
     QCOMPARE(banner.lineTimer().interval(), 100);
 
-    // The line timer really drives the line: its first line starts after 30 events.
-    WAIT_VERIFY(banner.runningLine().entryIndex() == 1, 30000);
+    // The line timer drives the line: its first line starts with the 30th tick, at 3 s.
+    clock.advance(2999);
+    QCOMPARE(banner.runningLine().entryIndex(), 0);
+    clock.advance(1);
+    QCOMPARE(banner.runningLine().entryIndex(), 1);
+    QCOMPARE(m_view.lineTexts.last(), QString(41, QLatin1Char(' ')) + QStringLiteral("КУПИ СЛОНА"));
+
+    // The picture timer: the next picture at 6 s and every 6 s after.
+    clock.advance(2999);
+    QCOMPARE(m_view.pictures, QList<int>{0});
+    clock.advance(1);
+    QCOMPARE(m_view.pictures, (QList<int>{0, 1}));
+    clock.advance(6000);
+    QCOMPARE(m_view.pictures, (QList<int>{0, 1, 2}));
 }
 
-// The line timer wakes only for ticks that change the line; the ticks between run
-// when it wakes, so the line reaches each state after the same number of ticks.
+// The line timer wakes only for the ticks that change the line; the ticks between run
+// when it wakes. Every 100 ms the box shows what a line ticked every 100 ms shows.
 void BannerControllerTest::lineTimerSleepsThroughGapsAndHolds()
 {
-    BannerController banner(m_view, m_ads, m_settings, m_opener);
-    RunningLine alone(m_ads);          // ticked one by one beside it
-    QStringList aloneTexts{QString()}; // the box starts empty
-    int events = 0;
-    int ticks = 0;
-    while (ticks < 400) {
-        const int due = banner.lineTimer().interval() / BannerController::kLineInterval;
-        QVERIFY(due >= 1);
-        for (int i = 0; i < due; ++i, ++ticks) {
-            alone.tick();
-            if (aloneTexts.last() != alone.text())
-                aloneTexts << alone.text();
-        }
-        banner.lineTimerEvent();
-        ++events;
-        QCOMPARE(banner.runningLine().text(), alone.text());
-        QCOMPARE(banner.runningLine().phase(), alone.phase());
-        QCOMPARE(banner.runningLine().pauseTicks(), alone.pauseTicks());
+    ManualClock clock;
+    BannerController banner(m_view, m_ads, m_settings, m_opener, clock);
+    RunningLine alone(m_ads); // ticked one by one beside it
+    QList<qint64> changes;    // times of the ticks that change the line
+    for (int tick = 1; tick <= 400; ++tick) {
+        const auto before = std::tuple(alone.phase(), alone.text(), alone.isVisible(), alone.entryIndex());
+        alone.tick();
+        if (tick == 1 || before != std::tuple(alone.phase(), alone.text(), alone.isVisible(), alone.entryIndex()))
+            changes << tick * BannerController::kLineInterval;
+
+        clock.advance(BannerController::kLineInterval);
+        QCOMPARE(m_view.lineTexts.last(), alone.text());
+        QCOMPARE(m_view.lineVisible.last(), alone.isVisible());
         QCOMPARE(banner.runningLine().entryIndex(), alone.entryIndex());
     }
-    // Every text the line took was shown, in order.
-    QCOMPARE(m_view.lineTexts, aloneTexts);
-    // The gap (29 ticks after the first), the hold (100 ticks) and the next gap (30) took one event each.
-    QVERIFY2(events < ticks - 150, qPrintable(QStringLiteral("%1 events for %2 ticks").arg(events).arg(ticks)));
+    QList<qint64> lineEvents;
+    for (const auto &timeout : clock.timeouts()) {
+        if (timeout.timer == &banner.lineTimer())
+            lineEvents << timeout.at;
+    }
+    // Each gap and each hold costs one event, at the tick that ends it.
+    QCOMPARE(lineEvents, changes);
 }
 
 // A minimised window's banner wakes nobody; back on screen, each timer waits out what
 // was left of its wait and then keeps its own interval again.
 void BannerControllerTest::timersStandStillOffScreen()
 {
-    BannerController banner(m_view, m_ads, m_settings, m_opener);
+    ManualClock clock;
+    BannerController banner(m_view, m_ads, m_settings, m_opener, clock);
+    banner.startRotation(0);
     banner.setOnScreen(true); // already is: changes nothing
-    QVERIFY(banner.lineTimer().isActive());
-    WAIT_VERIFY(banner.runningLine().entryIndex() == 1, 30000); // the line is moving
-    const int pictureLeft = banner.pictureTimer().remainingTime();
-    // The line may have reached a pause by now (on a busy machine the wait above ends late), when
-    // its timer waits several ticks at once.
-    const int lineInterval = banner.lineTimer().interval();
+    QCOMPARE(banner.lineTimer().remainingTime(), 100);
 
+    // Off screen at 3.25 s: the line has moved two steps since its start at 3 s.
+    clock.advance(3250);
+    QCOMPARE(banner.runningLine().entryIndex(), 1);
+    QCOMPARE(banner.pictureTimer().remainingTime(), 2750);
+    QCOMPARE(banner.lineTimer().remainingTime(), 50);
     banner.setOnScreen(false);
     QVERIFY(!banner.isOnScreen());
     QVERIFY(!banner.pictureTimer().isActive());
     QVERIFY(!banner.lineTimer().isActive());
     const QString text = banner.runningLine().text();
     const qsizetype shownTexts = m_view.lineTexts.size();
-    QTest::qWait(3 * BannerController::kLineInterval);
+    const qsizetype timeouts = clock.timeouts().size();
+    clock.advance(60000);
+    QCOMPARE(clock.timeouts().size(), timeouts);
     QCOMPARE(banner.runningLine().text(), text);
     QCOMPARE(m_view.lineTexts.size(), shownTexts);
+    QCOMPARE(m_view.pictures, QList<int>{0});
 
+    // Back: the 50 ms and 2,750 ms left, then the timers' own intervals.
     banner.setOnScreen(true);
-    QVERIFY(banner.pictureTimer().isActive());
-    QVERIFY(banner.lineTimer().isActive());
-    // What was left, not a whole new wait (a coarse timer may end up to 5 % late).
-    QVERIFY(banner.pictureTimer().remainingTime() <= pictureLeft + BannerController::kPictureInterval / 20);
-    QVERIFY(pictureLeft + BannerController::kPictureInterval / 20 < BannerController::kPictureInterval);
-    QVERIFY(banner.lineTimer().interval() <= lineInterval);
-    WAIT_VERIFY(m_view.lineTexts.size() > shownTexts + 2, 30000);
-    QCOMPARE(banner.lineTimer().interval() % BannerController::kLineInterval, 0);
-    WAIT_COMPARE(banner.pictureTimer().interval(), BannerController::kPictureInterval, 7000);
-}
+    QCOMPARE(banner.pictureTimer().remainingTime(), 2750);
+    QCOMPARE(banner.lineTimer().remainingTime(), 50);
+    clock.advance(49);
+    QCOMPARE(m_view.lineTexts.size(), shownTexts);
+    clock.advance(1);
+    QCOMPARE(m_view.lineTexts.size(), shownTexts + 1);
+    QCOMPARE(banner.lineTimer().interval(), BannerController::kLineInterval);
+    clock.advance(100);
+    QCOMPARE(m_view.lineTexts.size(), shownTexts + 2);
 
-// Back on screen, the picture timer waits neither longer nor shorter than what was left
-// when the window went: the time left is read before the timers stop (a stopped timer has
-// none left, and the picture would change at once).
-void BannerControllerTest::aTimerResumesWithAllThatWasLeft()
-{
-    BannerController banner(m_view, m_ads, m_settings, m_opener);
-    // A second into a picture's wait, so that what is left is far from both ends.
-    QTRY_VERIFY_WITH_TIMEOUT(banner.pictureTimer().remainingTime() > BannerController::kPictureInterval - 500,
-                             2 * BannerController::kPictureInterval);
-    QTest::qWait(1000);
-    QElapsedTimer sinceRead;
-    sinceRead.start();
-    const int pictureLeft = banner.pictureTimer().remainingTime();
-    banner.setOnScreen(false);
-    const int beforeStop = int(sinceRead.elapsed());
-    QTest::qWait(200);
-    banner.setOnScreen(true);
-
-    const int resumed = banner.pictureTimer().remainingTime();
-    const int slack = BannerController::kPictureInterval / 20; // a coarse timer may end up to 5 % late
-    QVERIFY2(resumed <= pictureLeft + slack && resumed >= pictureLeft - beforeStop - slack,
-             qPrintable(QStringLiteral("%1 ms left after, %2 ms before").arg(resumed).arg(pictureLeft)));
-    QVERIFY(pictureLeft - beforeStop - slack > BannerController::kPictureInterval / 2);
+    clock.advance(2750 - 150 - 1);
+    QCOMPARE(m_view.pictures, QList<int>{0});
+    clock.advance(1);
+    QCOMPARE(m_view.pictures, (QList<int>{0, 1}));
+    QCOMPARE(banner.pictureTimer().interval(), BannerController::kPictureInterval);
+    clock.advance(BannerController::kPictureInterval - 1);
+    QCOMPARE(m_view.pictures, (QList<int>{0, 1}));
+    clock.advance(1);
+    QCOMPARE(m_view.pictures, (QList<int>{0, 1, 2}));
 }
 
 QTEST_GUILESS_MAIN(BannerControllerTest)

@@ -32,7 +32,7 @@ PageProfile::~PageProfile()
 
 void PageProfile::serve(quint64 loadNumber, PageSource source)
 {
-    m_sources.insert(loadNumber, std::move(source));
+    m_sources.emplace(loadNumber, std::move(source));
 }
 
 void PageProfile::withdraw(quint64 loadNumber)

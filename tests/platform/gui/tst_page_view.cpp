@@ -363,21 +363,21 @@ private slots:
             page += QStringLiteral("<p>строка %1 длинной страницы, которую читают не за один раз</p>").arg(line);
         doc->setBodyInnerHtml(page);
         show(true);
-        const int place = atTheEnd ? evaluate(web(), "document.documentElement.scrollHeight - window.innerHeight").toInt()
-                                   : 800;
+        const int place =
+            atTheEnd ? evaluate(web(), "document.documentElement.scrollHeight - window.innerHeight").toInt() : 800;
         scrollTo(place);
 
         // Notes where the next page stands in each frame whose layout changed its size, after
         // that layout, as the frame is painted; the program's own script, put in first, has
         // its turn in each frame before this one.
         QWebEngineScript recorder;
-        recorder.setSourceCode(QStringLiteral(
-            "(function () { var frames = window.framesSeen = [];"
-            " var sized = new ResizeObserver(function () {"
-            " frames.push([document.readyState, window.scrollX, window.scrollY]); });"
-            " new MutationObserver(function (records, watch) { if (document.documentElement) {"
-            " watch.disconnect(); sized.observe(document.documentElement); } })"
-            ".observe(document, { childList: true }); })()"));
+        recorder.setSourceCode(
+            QStringLiteral("(function () { var frames = window.framesSeen = [];"
+                           " var sized = new ResizeObserver(function () {"
+                           " frames.push([document.readyState, window.scrollX, window.scrollY]); });"
+                           " new MutationObserver(function (records, watch) { if (document.documentElement) {"
+                           " watch.disconnect(); sized.observe(document.documentElement); } })"
+                           ".observe(document, { childList: true }); })()"));
         recorder.setInjectionPoint(QWebEngineScript::DocumentCreation);
         recorder.setWorldId(QWebEngineScript::ApplicationWorld);
         web()->page()->scripts().insert(recorder);
