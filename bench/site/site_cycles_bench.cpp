@@ -5,7 +5,12 @@
 // freed) per cycle, and the open files, threads and processes (the web engine's helpers)
 // before and after.
 //
-// Usage: bench_site_cycles [cycles, default 500] [warm-up cycles, default 20]
+// The warm-up goes past the 50 pages the main window's view keeps in its history (button 7
+// shows a page there too), and the counts after wait a while: the web engine frees what
+// it kept of a closed view some seconds later.
+//
+// Usage: bench_site_cycles [cycles, default 500] [warm-up cycles, default 60]
+//                          [seconds before the last count, default 60]
 //        (needs a display, or runs offscreen)
 
 #include "MainWindow.h"
@@ -120,7 +125,8 @@ int main(int argc, char **argv)
     chooseLightRendering();
     QApplication app(argc, argv);
     const int cycles = argc > 1 ? qMax(1, QByteArray(argv[1]).toInt()) : 500;
-    const int warmUp = argc > 2 ? qMax(0, QByteArray(argv[2]).toInt()) : 20;
+    const int warmUp = argc > 2 ? qMax(0, QByteArray(argv[2]).toInt()) : 60;
+    const int settleSeconds = argc > 3 ? qMax(0, QByteArray(argv[3]).toInt()) : 60;
 
     QTemporaryDir folder;
     ProgramData data;
@@ -161,10 +167,11 @@ int main(int argc, char **argv)
     for (int i = 0; i < cycles; ++i)
         cycle();
     const double seconds = double(timer.elapsed()) / 1000.0;
-    settle(2000);
+    settle(settleSeconds * 1000);
     const Counts after = counts();
 
-    std::printf("constructor opened and closed %d times (after %d to warm up), %.1f s\n", cycles, warmUp, seconds);
+    std::printf("constructor opened and closed %d times (after %d to warm up) in %.1f s, counted %d s later\n", cycles,
+                warmUp, seconds, settleSeconds);
     print("before", before);
     print("after", after);
     std::printf("growth per cycle: resident %.1f KB, heap in use %.1f KB (goal: flat)\n",
