@@ -265,11 +265,11 @@ void buildDesignPane(PaneBuilder &pane)
 
 void buildButtonPane(PaneBuilder &pane, SiteControls &controls)
 {
-    controls.buttonPaneHeading = pane.heading(6, kFirstButtonPaneHeading);
+    controls.buttonPaneHeading = pane.heading(6, QStringLiteral("7. Рекламная кнопка-1:"));
     for (int n = 1; n <= 4; ++n) {
         controls.selectors[static_cast<std::size_t>(n - 1)] =
             pane.button(QStringLiteral("Command1_%1").arg(n), QStringLiteral("Кнопка-%1").arg(n),
-                        firstSelectorFace(n), QRect(672, 16 * n, 121, 17));
+                        n == 1 ? kMarkedSelector : kOtherSelector, QRect(672, 16 * n, 121, 17));
     }
     pane.caption(QStringLiteral("7.1. Текст в кнопке:"), 0, 32, 329);
     pane.lineBox(SiteTextBox::ButtonCaption, QStringLiteral("Text1_5"), QRect(0, 48, 329, 21));

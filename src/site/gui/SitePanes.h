@@ -18,18 +18,13 @@ inline constexpr std::uint32_t kMarkedSelector = 0x00C000;
 inline constexpr std::uint32_t kOtherSelector = 0xC0FFC0;
 
 inline constexpr int kPaneCount = 8;
-inline const QString kFirstButtonPaneHeading = QStringLiteral("7. Рекламная кнопка-1:");
 
 // The tab row, the eight panes and the first pane's controls.
 SiteControls build(QWidget *window);
 // Makes a pane's controls once; whether it made them now.
 bool buildPane(SiteControls &controls, int pane);
 
-// What a control holds before the program puts anything in, whether made or not.
+// What a text box holds before the program puts anything in, whether made or not.
 QString firstText(SiteTextBox box);
-constexpr std::uint32_t firstSelectorFace(int selector)
-{
-    return selector == 1 ? kMarkedSelector : kOtherSelector;
-}
 
 } // namespace SitePanes
