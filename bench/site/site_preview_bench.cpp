@@ -8,8 +8,9 @@
 //    minimal view's setHtml of the same page, and how many loads each choice took, the
 //    preview scrolled to the end of the page; then, untimed, how many choices made the screen
 //    show the rebuilt preview anywhere else than where it was scrolled to, even for a frame;
-//  - button 7 of the main window to the constructor's preview painted, against a new
-//    minimal view showing the same page.
+//  - button 7 of the main window to the constructor's window mapped (first exposed on the
+//    screen) and to its preview painted, against a new minimal view showing the same page
+//    (its window mapped, its page painted).
 // "Painted": the view's drawing surface has painted after the page was loaded.
 //
 // Usage: bench_site_preview [rounds, default 20]   (needs a display, or runs offscreen; the
@@ -35,6 +36,7 @@
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QImage>
+#include <QWindow>
 #include <QPlainTextEdit>
 #include <QWebEngineView>
 
@@ -44,6 +46,7 @@
 #include <functional>
 #include <limits>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -106,6 +109,37 @@ protected:
 private:
     QPointer<QWebEngineView> m_view;
     bool m_painted = false;
+};
+
+// Notes when a top-level window is first exposed (mapped) on the screen from now on: the
+// one `windowOf` names once it exists.
+class MapWatch final : public QObject {
+public:
+    explicit MapWatch(std::function<QWidget *()> windowOf)
+        : m_windowOf(std::move(windowOf))
+    {
+        m_timer.start();
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+    ~MapWatch() override { QCoreApplication::instance()->removeEventFilter(this); }
+    // Milliseconds from the watch's start to the window's first exposure; -1 before it.
+    double mappedAt() const { return m_mappedAt; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (m_mappedAt < 0 && event->type() == QEvent::Expose && watched->isWindowType()) {
+            const QWidget *window = m_windowOf();
+            if (window && window->windowHandle() == watched && static_cast<QWindow *>(watched)->isExposed())
+                m_mappedAt = double(m_timer.nsecsElapsed()) / 1e6;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<QWidget *()> m_windowOf;
+    QElapsedTimer m_timer;
+    double m_mappedAt = -1;
 };
 
 QString headingIn(QWebEngineView *view)
@@ -250,14 +284,20 @@ int main(int argc, char **argv)
     const QUrl base(QStringLiteral("lariton://page/"));
 
     // Button 7 to the constructor shown, against a new minimal view.
-    QList<double> opening, minimalOpening;
+    QList<double> opening, minimalOpening, mapping, minimalMapping;
     for (int round = 0; round < rounds; ++round) {
         QPointer<SiteWindow> old = window();
         old->close();
         waitFor([&] { return old.isNull(); });
-        opening << timed(openConstructor);
+        {
+            MapWatch mapped([&] { return site.window(); });
+            opening << timed(openConstructor);
+            mapping << mapped.mappedAt();
+        }
+        std::unique_ptr<QWebEngineView> view;
+        MapWatch mapped([&] { return view.get(); });
         minimalOpening << timed([&] {
-            auto view = std::make_unique<QWebEngineView>();
+            view = std::make_unique<QWebEngineView>();
             view->resize(825, 369);
             bool loaded = false;
             QObject::connect(view.get(), &QWebEngineView::loadFinished, [&] { loaded = true; });
@@ -266,6 +306,8 @@ int main(int argc, char **argv)
             waitFor([&] { return loaded; });
             PaintWatch(view.get()).wait();
         });
+        minimalMapping << mapped.mappedAt();
+        view.reset();
     }
 
     QWebEngineView minimal;
@@ -309,13 +351,8 @@ int main(int argc, char **argv)
         loads = 0;
         emit sizes->activated(sizes->findText(size));
         waitFor([&] { return loads > 0 && constructor->preview().isDocumentShown(); });
-        place = std::min(
-            place,
-            PageViewDriver::evaluate(
-                preview, QStringLiteral(
-                             "(function () {"
-                             " window.scrollTo(0, document.documentElement.scrollHeight); return window.scrollY; })()"))
-                .toInt());
+        place = std::min(place, PageViewDriver::evaluate(preview, QStringLiteral("(function () {"
+            " window.scrollTo(0, document.documentElement.scrollHeight); return window.scrollY; })()")).toInt());
     }
     loads = 0;
     PageViewDriver::evaluate(preview, QStringLiteral("window.scrollTo(0, %1)").arg(place));
@@ -359,7 +396,7 @@ int main(int argc, char **argv)
         waitFor([&] { return constructor->preview().isDocumentShown(); });
         settle(preview);
         const QList<QImage> frames = recorder.frames();
-        const QImage &after = frames.constLast();
+        const QImage after = frames.constLast();
         const auto elsewhere = std::count_if(frames.cbegin(), frames.cend(), [&](const QImage &frame) {
             return topBand(frame) != topBand(before) && topBand(frame) != topBand(after);
         });
@@ -383,10 +420,9 @@ int main(int argc, char **argv)
     report("keystroke in the heading box to the next frame with it", keystrokes, minimalKeystrokes, 1.5);
     report("heading size chosen to the rebuilt preview painted", rebuilds, minimalRebuilds, 1.3);
     std::printf("  page loads per choice: %.2f (goal: 1)\n", double(timedLoads) / rounds);
-    std::printf(
-        "  rebuilds that painted a frame at another place than the kept one (%d px down): %d of %d (goal: 0);"
-        " a page not yet whole at that place: %d\n",
-        place, misplaced, rounds, unfinished);
+    std::printf("  rebuilds that painted a frame at another place than the kept one (%d px down): %d of %d (goal: 0);"
+                " a page not yet whole at that place: %d\n", place, misplaced, rounds, unfinished);
+    report("button 7 to the constructor's window mapped", mapping, minimalMapping, 1.3);
     report("button 7 to the constructor's preview painted", opening, minimalOpening, 1.2);
     if (PaintWatch::unpainted > 0)
         std::printf("views that painted nothing within a second after a load: %d\n", PaintWatch::unpainted);

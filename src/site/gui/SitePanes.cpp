@@ -78,10 +78,10 @@ QFont captionFont(qreal points)
 // Puts the controls of one pane in place and records them in the window's controls.
 class PaneBuilder {
 public:
-    PaneBuilder(QFrame *pane, SiteControls &controls, int &captionNumber)
+    PaneBuilder(QFrame *pane, SiteControls &controls, int firstCaptionNumber)
         : m_pane(pane)
         , m_controls(controls)
-        , m_captionNumber(captionNumber)
+        , m_captionNumber(firstCaptionNumber)
     {
     }
 
@@ -126,9 +126,9 @@ public:
         }
     }
 
-    void lineBox(SiteTextBox box, const QString &name, const QRect &place, const QString &firstText = {})
+    void lineBox(SiteTextBox box, const QString &name, const QRect &place)
     {
-        auto *edit = new QLineEdit(firstText, m_pane);
+        auto *edit = new QLineEdit(firstText(box), m_pane);
         edit->setObjectName(name);
         edit->setGeometry(place);
         setColour(edit, QPalette::Base, kBoxBackground);
@@ -136,9 +136,9 @@ public:
         m_controls.lineBoxes[box] = edit;
     }
 
-    void textBox(SiteTextBox box, const QString &name, const QRect &place, const QString &firstText = {})
+    void textBox(SiteTextBox box, const QString &name, const QRect &place)
     {
-        auto *edit = new PlainTextBox(firstText, m_pane);
+        auto *edit = new PlainTextBox(firstText(box), m_pane);
         edit->setObjectName(name);
         edit->setGeometry(place);
         edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -198,7 +198,7 @@ private:
 
     QFrame *m_pane;
     SiteControls &m_controls;
-    int &m_captionNumber;
+    int m_captionNumber;
     std::vector<Caption> m_captions;
 };
 
@@ -206,8 +206,7 @@ void buildHeadingPane(PaneBuilder &pane)
 {
     pane.heading(0, QStringLiteral("1. Заголовок сайта:"));
     pane.caption(QStringLiteral("1.1. Текст заголовка сайта:"), 8, 26, 400);
-    pane.textBox(SiteTextBox::HeadingText, QStringLiteral("Text1_0"), QRect(0, 43, 817, 29),
-                 QStringLiteral("Текст Заголовка\n"));
+    pane.textBox(SiteTextBox::HeadingText, QStringLiteral("Text1_0"), QRect(0, 43, 817, 29));
     pane.caption(QStringLiteral("1.2. Размер текста (1-260):"), 8, 80, 196);
     pane.list(SiteSizeList::HeadingSize, 0, QRect(8, 98, 65, 21));
     pane.caption(QStringLiteral("1.4. Размер тени (1-64):"), 216, 80, 192);
@@ -246,11 +245,9 @@ void buildMetaPane(PaneBuilder &pane)
 {
     pane.heading(4, QStringLiteral("5. Невидимое (МЕТА-ТЕГИ):"));
     pane.caption(QStringLiteral("5.1. Ключевые слова:"), 8, 26, 400);
-    pane.textBox(SiteTextBox::Keywords, QStringLiteral("Text1_4"), QRect(0, 42, 408, 105),
-                 QStringLiteral("Ключевые слова через запятую\n"));
+    pane.textBox(SiteTextBox::Keywords, QStringLiteral("Text1_4"), QRect(0, 42, 408, 105));
     pane.caption(QStringLiteral("5.2. Описание:"), 424, 26, 400);
-    pane.textBox(SiteTextBox::Description, QStringLiteral("Text1_3"), QRect(416, 42, 409, 105),
-                 QStringLiteral("Описание сайта\n"));
+    pane.textBox(SiteTextBox::Description, QStringLiteral("Text1_3"), QRect(416, 42, 409, 105));
 }
 
 void buildDesignPane(PaneBuilder &pane)
@@ -295,8 +292,7 @@ void buildCompilePane(PaneBuilder &pane, SiteControls &controls)
 {
     pane.heading(54, QStringLiteral("Компиляция (создание) сайта:"));
     pane.caption(QStringLiteral("Введите навазние папки, в которую будет скомпилирован сайт:"), 16, 62, 793);
-    pane.lineBox(SiteTextBox::FolderName, QStringLiteral("Text1_8"), QRect(16, 80, 793, 19),
-                 QStringLiteral("Проект-1"));
+    pane.lineBox(SiteTextBox::FolderName, QStringLiteral("Text1_8"), QRect(16, 80, 793, 19));
     controls.compile =
         pane.button(QStringLiteral("Command3"), QStringLiteral("КОМПИЛИРОВАТЬ!"), 0xFFC0C0, QRect(88, 112, 625, 25));
     QFont font(QStringLiteral("MS Sans Serif"));
@@ -306,6 +302,22 @@ void buildCompilePane(PaneBuilder &pane, SiteControls &controls)
 }
 
 } // namespace
+
+QString firstText(SiteTextBox box)
+{
+    switch (box) {
+    case SiteTextBox::HeadingText:
+        return QStringLiteral("Текст Заголовка\n");
+    case SiteTextBox::Keywords:
+        return QStringLiteral("Ключевые слова через запятую\n");
+    case SiteTextBox::Description:
+        return QStringLiteral("Описание сайта\n");
+    case SiteTextBox::FolderName:
+        return QStringLiteral("Проект-1");
+    default:
+        return {};
+    }
+}
 
 SiteControls build(QWidget *window)
 {
@@ -328,36 +340,46 @@ SiteControls build(QWidget *window)
         pane->setVisible(i == 0);
         controls.panes[i] = pane;
     }
-
-    int captionNumber = 0;
-    auto builder = [&](int pane) {
-        return PaneBuilder(controls.panes[static_cast<std::size_t>(pane)], controls, captionNumber);
-    };
-    PaneBuilder heading = builder(0);
-    buildHeadingPane(heading);
-    heading.fitCaptions();
-    PaneBuilder mainText = builder(1);
-    buildTextPane(mainText, 2, SiteTextBox::MainText, SiteSizeList::MainTextSize, SiteSwatch::MainTextColour);
-    mainText.fitCaptions();
-    PaneBuilder extraText = builder(2);
-    buildTextPane(extraText, 3, SiteTextBox::ExtraText, SiteSizeList::ExtraTextSize, SiteSwatch::ExtraTextColour);
-    extraText.fitCaptions();
-    PaneBuilder personal = builder(3);
-    buildPersonalPane(personal);
-    personal.fitCaptions();
-    PaneBuilder meta = builder(4);
-    buildMetaPane(meta);
-    meta.fitCaptions();
-    PaneBuilder design = builder(5);
-    buildDesignPane(design);
-    design.fitCaptions();
-    PaneBuilder buttons = builder(6);
-    buildButtonPane(buttons, controls);
-    buttons.fitCaptions();
-    PaneBuilder compile = builder(7);
-    buildCompilePane(compile, controls);
-    compile.fitCaptions();
+    buildPane(controls, 0);
     return controls;
+}
+
+bool buildPane(SiteControls &controls, int pane)
+{
+    if (pane < 0 || pane >= kPaneCount || controls.built[std::size_t(pane)])
+        return false;
+    // Captions are numbered in reading order over all panes, whichever is made first.
+    constexpr std::array<int, kPaneCount> kFirstCaptionNumber{0, 5, 8, 11, 13, 15, 19, 26};
+    PaneBuilder builder(controls.panes[std::size_t(pane)], controls, kFirstCaptionNumber[std::size_t(pane)]);
+    switch (pane) {
+    case 0:
+        buildHeadingPane(builder);
+        break;
+    case 1:
+        buildTextPane(builder, 2, SiteTextBox::MainText, SiteSizeList::MainTextSize, SiteSwatch::MainTextColour);
+        break;
+    case 2:
+        buildTextPane(builder, 3, SiteTextBox::ExtraText, SiteSizeList::ExtraTextSize, SiteSwatch::ExtraTextColour);
+        break;
+    case 3:
+        buildPersonalPane(builder);
+        break;
+    case 4:
+        buildMetaPane(builder);
+        break;
+    case 5:
+        buildDesignPane(builder);
+        break;
+    case 6:
+        buildButtonPane(builder, controls);
+        break;
+    default:
+        buildCompilePane(builder, controls);
+        break;
+    }
+    builder.fitCaptions();
+    controls.built[std::size_t(pane)] = true;
+    return true;
 }
 
 } // namespace SitePanes

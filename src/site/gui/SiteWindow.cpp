@@ -7,12 +7,14 @@
 #include "FaceButton.h"
 #include "PaletteFrame.h"
 #include "SitePanes.h"
+#include "SiteSizeLists.h"
 #include "SizeListBox.h"
 
 #include <QCloseEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmapCache>
 #include <QPlainTextEdit>
 
 const QString SiteWindow::kTitle = QStringLiteral("Конструктор Сайтов Проекта Ларитон");
@@ -65,11 +67,9 @@ SiteWindow::SiteWindow(const ProjectSettings &settings, UserDialogs &dialogs, Cu
     m_helpView->setFocusOnClickOnly(true);
     m_helpView->hide();
     m_controls = SitePanes::build(this);
-    m_palette = new PaletteFrame(this);
-    m_palette->hide();
-    m_palette->raise();
 
-    connectControls();
+    connectTabs();
+    connectPane(0);
     m_logic = std::make_unique<SiteConstructor>(*this, m_preview->document(), *m_preview, m_helpView->document(),
                                                 *m_helpView, settings, dialogs, currentPage, workingFolder);
     connectLogic();
@@ -80,6 +80,12 @@ SiteWindow::SiteWindow(const ProjectSettings &settings, UserDialogs &dialogs, Cu
 SiteWindow::~SiteWindow()
 {
     m_logic.reset();
+    // The style keeps pictures of drawn controls (the lists' frames and arrows) in the
+    // program's pixmap cache under their palettes' numbers, and every window gives its
+    // controls new palettes: those pictures would never be drawn again, yet stay until the
+    // cache is full (10 MB), a few dozen kilobytes for every opening. They go with the
+    // window; the main window's few are drawn again once.
+    QPixmapCache::clear();
 }
 
 void SiteWindow::connectLogic()
@@ -96,25 +102,8 @@ void SiteWindow::connectLogic()
     connect(this, &SiteWindow::compileClicked, this, [logic] { logic->compileClicked(); });
 }
 
-void SiteWindow::connectControls()
+void SiteWindow::connectTabs()
 {
-    for (const auto &[box, edit] : m_controls.lineBoxes) {
-        // textEdited: typing only, never setText.
-        connect(edit, &QLineEdit::textEdited, this,
-                [this, box = box](const QString &text) { emit textEdited(box, text); });
-    }
-    for (const auto &[box, edit] : m_controls.textBoxes) {
-        connect(edit, &QPlainTextEdit::textChanged, this, [this, box = box, edit = edit] {
-            if (!m_filling)
-                emit textEdited(box, edit->toPlainText());
-        });
-    }
-    for (const auto &[list, combo] : m_controls.lists)
-        connect(combo, &SizeListBox::sizeChosen, this,
-                [this, list = list](const QString &entry) { emit sizeChosen(list, entry); });
-    for (const auto &[swatch, box] : m_controls.swatches)
-        connect(box, &ColourSwatch::clicked, this, [this, swatch = swatch] { emit swatchClicked(swatch); });
-    connect(m_palette, &PaletteFrame::cellClicked, this, &SiteWindow::paletteCellClicked);
     for (std::size_t i = 0; i < m_controls.tabs.size(); ++i) {
         connect(m_controls.tabs[i], &QPushButton::clicked, this, [this, i] {
             // The focus leaves a pane about to be hidden for the tab clicked, not for
@@ -127,9 +116,103 @@ void SiteWindow::connectControls()
             emit tabClicked(int(i));
         });
     }
-    for (std::size_t i = 0; i < m_controls.selectors.size(); ++i)
-        connect(m_controls.selectors[i], &QPushButton::clicked, this, [this, i] { emit buttonSelected(int(i) + 1); });
-    connect(m_controls.compile, &QPushButton::clicked, this, &SiteWindow::compileClicked);
+}
+
+// Connects the controls that lie on `pane`, made just now.
+void SiteWindow::connectPane(int pane)
+{
+    const QFrame *frame = at(m_controls.panes, pane);
+    auto onPane = [frame](const QWidget *widget) { return widget->parentWidget() == frame; };
+    for (const auto &[box, edit] : m_controls.lineBoxes) {
+        // textEdited: typing only, never setText.
+        if (onPane(edit))
+            connect(edit, &QLineEdit::textEdited, this,
+                    [this, box = box](const QString &text) { emit textEdited(box, text); });
+    }
+    for (const auto &[box, edit] : m_controls.textBoxes) {
+        if (onPane(edit))
+            connect(edit, &QPlainTextEdit::textChanged, this, [this, box = box, edit = edit] {
+                if (!m_filling)
+                    emit textEdited(box, edit->toPlainText());
+            });
+    }
+    for (const auto &[list, combo] : m_controls.lists) {
+        if (onPane(combo))
+            connect(combo, &SizeListBox::sizeChosen, this,
+                    [this, list = list](const QString &entry) { emit sizeChosen(list, entry); });
+    }
+    for (const auto &[swatch, box] : m_controls.swatches) {
+        if (onPane(box))
+            connect(box, &ColourSwatch::clicked, this, [this, swatch = swatch] { emit swatchClicked(swatch); });
+    }
+    for (std::size_t i = 0; i < m_controls.selectors.size(); ++i) {
+        if (m_controls.selectors[i] && onPane(m_controls.selectors[i]))
+            connect(m_controls.selectors[i], &QPushButton::clicked, this,
+                    [this, i] { emit buttonSelected(int(i) + 1); });
+    }
+    if (m_controls.compile && onPane(m_controls.compile))
+        connect(m_controls.compile, &QPushButton::clicked, this, &SiteWindow::compileClicked);
+}
+
+void SiteWindow::ensurePane(int pane)
+{
+    if (!SitePanes::buildPane(m_controls, pane))
+        return;
+    const QFrame *frame = at(m_controls.panes, pane);
+    auto onPane = [frame](const QWidget *widget) { return widget && widget->parentWidget() == frame; };
+    for (auto held = m_heldTexts.begin(); held != m_heldTexts.end();) {
+        const QWidget *line = controlOf(m_controls.lineBoxes, held->first);
+        const QWidget *several = controlOf(m_controls.textBoxes, held->first);
+        if (onPane(line) || onPane(several)) {
+            const auto [box, text] = *held;
+            held = m_heldTexts.erase(held);
+            setBoxText(box, text);
+        } else {
+            ++held;
+        }
+    }
+    for (auto held = m_heldSizes.begin(); held != m_heldSizes.end();) {
+        if (onPane(controlOf(m_controls.lists, held->first))) {
+            const auto [list, size] = *held;
+            held = m_heldSizes.erase(held);
+            setListText(list, size);
+        } else {
+            ++held;
+        }
+    }
+    for (auto held = m_heldColours.begin(); held != m_heldColours.end();) {
+        if (onPane(controlOf(m_controls.swatches, held->first))) {
+            const auto [swatch, colour] = *held;
+            held = m_heldColours.erase(held);
+            setSwatchColour(swatch, colour);
+        } else {
+            ++held;
+        }
+    }
+    for (auto held = m_heldSelectorFaces.begin(); held != m_heldSelectorFaces.end();) {
+        if (onPane(at(m_controls.selectors, held->first - 1))) {
+            const auto [button, face] = *held;
+            held = m_heldSelectorFaces.erase(held);
+            setSelectorFace(button, face);
+        } else {
+            ++held;
+        }
+    }
+    if (onPane(m_controls.buttonPaneHeading) && !m_heldButtonPaneHeading.isNull()) {
+        m_controls.buttonPaneHeading->setText(m_heldButtonPaneHeading);
+        m_heldButtonPaneHeading = QString();
+    }
+    connectPane(pane);
+}
+
+PaletteFrame &SiteWindow::paletteFrame()
+{
+    if (!m_palette) {
+        m_palette = new PaletteFrame(this);
+        m_palette->hide();
+        connect(m_palette, &PaletteFrame::cellClicked, this, &SiteWindow::paletteCellClicked);
+    }
+    return *m_palette;
 }
 
 void SiteWindow::closeEvent(QCloseEvent *event)
@@ -149,6 +232,8 @@ void SiteWindow::setBoxText(SiteTextBox box, const QString &text)
     } else if (QPlainTextEdit *several = controlOf(m_controls.textBoxes, box)) {
         if (several->toPlainText() != text)
             several->setPlainText(text);
+    } else {
+        m_heldTexts[box] = text;
     }
     m_filling = false;
 }
@@ -159,31 +244,40 @@ QString SiteWindow::boxText(SiteTextBox box) const
         return edit->text();
     if (const QPlainTextEdit *several = controlOf(m_controls.textBoxes, box))
         return several->toPlainText();
-    return {};
+    const auto held = m_heldTexts.find(box);
+    return held != m_heldTexts.end() ? held->second : SitePanes::firstText(box);
 }
 
 void SiteWindow::setListText(SiteSizeList list, const QString &text)
 {
     if (SizeListBox *combo = controlOf(m_controls.lists, list))
         combo->showSize(text);
+    else
+        m_heldSizes[list] = text;
 }
 
 QString SiteWindow::listText(SiteSizeList list) const
 {
-    const SizeListBox *combo = controlOf(m_controls.lists, list);
-    return combo ? combo->currentText() : QString();
+    if (const SizeListBox *combo = controlOf(m_controls.lists, list))
+        return combo->currentText();
+    const auto held = m_heldSizes.find(list);
+    return held != m_heldSizes.end() ? held->second : SiteSizeLists::firstText(list);
 }
 
 void SiteWindow::setSwatchColour(SiteSwatch swatch, std::int32_t colour)
 {
     if (ColourSwatch *box = controlOf(m_controls.swatches, swatch))
         box->setColour(colour);
+    else
+        m_heldColours[swatch] = colour;
 }
 
 std::int32_t SiteWindow::swatchColour(SiteSwatch swatch) const
 {
-    const ColourSwatch *box = controlOf(m_controls.swatches, swatch);
-    return box ? box->colour() : 0;
+    if (const ColourSwatch *box = controlOf(m_controls.swatches, swatch))
+        return box->colour();
+    const auto held = m_heldColours.find(swatch);
+    return held != m_heldColours.end() ? held->second : ColourSwatch::kButtonFace;
 }
 
 void SiteWindow::setTabFace(int tab, FaceRgb face)
@@ -195,6 +289,8 @@ void SiteWindow::setTabFace(int tab, FaceRgb face)
 void SiteWindow::setPaneVisible(int pane, bool visible)
 {
     if (QFrame *frame = at(m_controls.panes, pane)) {
+        if (visible)
+            ensurePane(pane);
         // A hidden pane hands the focus on to the next control that takes it; the window
         // keeps it instead, so it never falls to whatever that is.
         if (!visible && frame->isAncestorOf(focusWidget()))
@@ -206,13 +302,15 @@ void SiteWindow::setPaneVisible(int pane, bool visible)
 void SiteWindow::setHelpVisible(bool visible)
 {
     m_helpView->setVisible(visible);
-    if (visible)
+    if (visible && m_palette)
         m_palette->raise(); // the palette stays over whichever view is shown
 }
 
 void SiteWindow::setPaletteVisible(bool visible)
 {
-    m_palette->setVisible(visible);
+    if (!visible && !m_palette)
+        return;
+    paletteFrame().setVisible(visible);
     if (visible)
         m_palette->raise();
 }
@@ -221,9 +319,14 @@ void SiteWindow::setSelectorFace(int button, FaceRgb face)
 {
     if (FaceButton *selector = at(m_controls.selectors, button - 1))
         selector->setFace(face);
+    else if (button >= 1 && button <= int(m_controls.selectors.size()))
+        m_heldSelectorFaces[button] = face;
 }
 
 void SiteWindow::setButtonPaneHeading(const QString &text)
 {
-    m_controls.buttonPaneHeading->setText(text);
+    if (m_controls.buttonPaneHeading)
+        m_controls.buttonPaneHeading->setText(text);
+    else
+        m_heldButtonPaneHeading = text;
 }

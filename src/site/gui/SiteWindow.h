@@ -5,6 +5,7 @@
 
 #include <QWidget>
 
+#include <map>
 #include <memory>
 
 class CurrentPageFile;
@@ -25,6 +26,11 @@ struct ProjectSettings;
 // from a list (a typed entry confirmed with Enter counts as chosen), clicks on swatches,
 // palette cells, tabs, selectors and "КОМПИЛИРОВАТЬ!". Messages and questions go through `dialogs`;
 // the close box asks before a design that was not written is lost.
+//
+// The window opens with the first pane's controls only; every other pane is made when it
+// is first shown, and the palette when it is first opened. What the logic puts into the
+// controls of a pane not made yet is held and goes into them when they are made, and
+// reading such a control gives what it would hold.
 class SiteWindow final : public QWidget, public SiteConstructorView {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(SiteWindow)
@@ -67,13 +73,23 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    void connectControls();
+    void connectTabs();
+    void connectPane(int pane);
     void connectLogic();
+    // The pane's controls made, filled with what the logic put in, and connected.
+    void ensurePane(int pane);
+    PaletteFrame &paletteFrame();
 
     PageView *m_preview = nullptr;     // WB
     PageView *m_helpView = nullptr;    // WBhelp
     PaletteFrame *m_palette = nullptr; // Frame1
     SiteControls m_controls;
     bool m_filling = false; // the program is putting a text into a box
+    // The last value the logic put into each control, for controls not made yet.
+    std::map<SiteTextBox, QString> m_heldTexts;
+    std::map<SiteSizeList, QString> m_heldSizes;
+    std::map<SiteSwatch, std::int32_t> m_heldColours;
+    std::map<int, FaceRgb> m_heldSelectorFaces;
+    QString m_heldButtonPaneHeading;
     std::unique_ptr<SiteConstructor> m_logic;
 };

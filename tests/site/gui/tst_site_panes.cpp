@@ -12,8 +12,8 @@
 #include <QLineEdit>
 #include <QtTest>
 
-// The tab row, the option panes and the palette as they are laid out, before the
-// constructor's logic has put anything in.
+// The tab row, the option panes (each made) and the palette as they are laid out, before
+// the constructor's logic has put anything in.
 class SitePanesTest final : public QObject {
     Q_OBJECT
 
@@ -39,6 +39,8 @@ private slots:
     {
         window.resize(822, 538);
         controls = SitePanes::build(&window);
+        for (int pane = 1; pane < SitePanes::kPaneCount; ++pane)
+            QVERIFY(SitePanes::buildPane(controls, pane));
         palette = new PaletteFrame(&window);
     }
 
@@ -177,6 +179,46 @@ private slots:
                 }
             }
         }
+    }
+
+    // Panes are made when first needed, in any order: each holds the same controls under
+    // the same names as when all are made in order, captions numbered in reading order.
+    void panesMadeInAnyOrder_sameControlsAndNames()
+    {
+        auto names = [this](const QWidget &parent) {
+            QStringList found;
+            for (const QWidget *widget : parent.findChildren<QWidget *>()) {
+                if (widget == palette || palette->isAncestorOf(widget))
+                    continue;
+                if (!widget->objectName().isEmpty() && !widget->objectName().startsWith("qt_"))
+                    found << widget->parentWidget()->objectName() + '/' + widget->objectName() + '/'
+                                 + (qobject_cast<const QLabel *>(widget)
+                                        ? qobject_cast<const QLabel *>(widget)->text()
+                                        : QString());
+            }
+            found.sort();
+            return found;
+        };
+        QWidget backwards;
+        SiteControls made = SitePanes::build(&backwards);
+        QVERIFY(made.built[0]);
+        for (int pane = 1; pane < SitePanes::kPaneCount; ++pane) {
+            QVERIFY(!made.built[std::size_t(pane)]);
+            QVERIFY(controls.panes[std::size_t(pane)]->findChildren<QWidget *>().size() > 0);
+            QVERIFY(made.panes[std::size_t(pane)]->findChildren<QWidget *>().isEmpty());
+        }
+        for (int pane = SitePanes::kPaneCount - 1; pane >= 1; --pane)
+            QVERIFY(SitePanes::buildPane(made, pane));
+        QVERIFY(!SitePanes::buildPane(made, 3)); // once only
+        QCOMPARE(names(backwards), names(window));
+        QStringList captions;
+        for (const QWidget *widget : window.findChildren<QLabel *>()) {
+            if (widget->objectName().startsWith("Label2_"))
+                captions << widget->objectName();
+        }
+        QCOMPARE(captions.size(), 27);
+        for (int n = 0; n < 27; ++n)
+            QVERIFY2(captions.contains(QStringLiteral("Label2_%1").arg(n)), qPrintable(QString::number(n)));
     }
 
     void headingsOfThePanesGivenPlaces()

@@ -103,7 +103,8 @@ private slots:
         QCOMPARE(child("WBhelp")->geometry(), QRect(0, 0, 825, 369));
         QVERIFY(child("WB")->isVisible());
         QVERIFY(!child("WBhelp")->isVisible());
-        QVERIFY(!child("Frame1")->isVisible());
+        const QWidget *palette = window->findChild<QWidget *>("Frame1"); // made when first opened
+        QVERIFY(!palette || !palette->isVisible());
         QVERIFY(child("frmOpt_0")->isVisible());
         for (int pane = 1; pane < 8; ++pane)
             QVERIFY(!child(QStringLiteral("frmOpt_%1").arg(pane))->isVisible());
@@ -115,10 +116,14 @@ private slots:
         QCOMPARE(inPreview("document.querySelector('title').textContent").toString(), heading);
         QCOMPARE(child<QComboBox>("Combo1_0")->currentText(), QString("42"));
         QCOMPARE(child<QComboBox>("Combo1_1")->currentText(), QString("10"));
-        QCOMPARE(child<QComboBox>("Combo1_2")->currentText(), QString("4"));
-        QCOMPARE(child<QComboBox>("Combo1_3")->currentText(), QString("4"));
-        QCOMPARE(child<QComboBox>("Combo1_4")->currentText(), QString("6"));
         QCOMPARE(child<ColourSwatch>("Label3_0")->colour(), hexToColourNumber("#000080"));
+        // The other panes' controls, as their tabs show them.
+        click("BB_1");
+        QCOMPARE(child<QComboBox>("Combo1_2")->currentText(), QString("4"));
+        click("BB_2");
+        QCOMPARE(child<QComboBox>("Combo1_3")->currentText(), QString("4"));
+        click("BB_5");
+        QCOMPARE(child<QComboBox>("Combo1_4")->currentText(), QString("6"));
         QCOMPARE(child<ColourSwatch>("Label3_6")->colour(), hexToColourNumber("#DEE0E9"));
         QVERIFY(notifier.events.isEmpty());
         // The help page, with its placeholders filled, loaded when its tab is first chosen.
@@ -128,6 +133,124 @@ private slots:
         const QString help = evaluate(window->help().webView(), "document.body.textContent").toString();
         QVERIFY2(help.contains("ПОМОЩЬ ПО СОЗДАНИЮ САЙТОВ"), qPrintable(help.left(200)));
         QVERIFY(!help.contains("%EARN%"));
+    }
+
+    // A pane other than the first is made when its tab is first chosen: until then none of
+    // its controls exists; then each holds the design's value, and nothing was reported.
+    void pane_madeWhenFirstShown_holdsTheDesign_data()
+    {
+        QTest::addColumn<int>("pane");
+        QTest::addColumn<QStringList>("controls");
+        QTest::newRow("main text") << 1 << QStringList{"Text1_1", "Combo1_2", "Label3_2"};
+        QTest::newRow("additional text") << 2 << QStringList{"Text1_2", "Combo1_3", "Label3_3"};
+        QTest::newRow("personal") << 3 << QStringList{"Text2_0", "Text2_1"};
+        QTest::newRow("meta") << 4 << QStringList{"Text1_4", "Text1_3"};
+        QTest::newRow("design") << 5 << QStringList{"Label3_6", "Label3_4", "Combo1_4", "Label3_7"};
+        QTest::newRow("buttons") << 6
+                                 << QStringList{"Text1_5",  "Text1_6",    "Combo1_5",   "Label3_8",   "Label3_9",
+                                                "Label3_10", "Label3_11", "Command1_1", "Command1_4", "Label1_6"};
+        QTest::newRow("compile") << 7 << QStringList{"Text1_8", "Command3"};
+    }
+
+    void pane_madeWhenFirstShown_holdsTheDesign()
+    {
+        QFETCH(int, pane);
+        QFETCH(QStringList, controls);
+        for (const QString &name : controls)
+            QVERIFY2(!window->findChild<QWidget *>(name), qPrintable(name));
+        // What the window reads back before the pane is made is what the logic put in.
+        const SiteDesign &design = window->logic().design();
+        QCOMPARE(window->boxText(SiteTextBox::MainText), design.mainText);
+        QCOMPARE(window->boxText(SiteTextBox::Keywords), design.keywords);
+        QCOMPARE(window->boxText(SiteTextBox::FolderName), QString("Проект-1"));
+        QCOMPARE(window->listText(SiteSizeList::FrameBorder), design.frameBorder);
+        QCOMPARE(window->swatchColour(SiteSwatch::Background), hexToColourNumber(design.background));
+
+        QSignalSpy edited(window.get(), &SiteWindow::textEdited);
+        QSignalSpy chosen(window.get(), &SiteWindow::sizeChosen);
+        click(QStringLiteral("BB_%1").arg(pane));
+        for (const QString &name : controls) {
+            QWidget *control = child(name);
+            QVERIFY2(control && control->isVisible(), qPrintable(name));
+        }
+        QCOMPARE(edited.size(), 0);
+        QCOMPARE(chosen.size(), 0);
+        const AdvertisingButton &first = design.button(1);
+        const QMap<QString, QString> texts{
+            {"Text1_1", design.mainText},         {"Text1_2", design.extraText},    {"Text2_0", design.email},
+            {"Text2_1", design.downloadLink},     {"Text1_4", design.keywords},     {"Text1_3", design.description},
+            {"Text1_5", first.text},              {"Text1_6", first.link},          {"Text1_8", "Проект-1"},
+            {"Combo1_2", design.mainTextSize},    {"Combo1_3", design.extraTextSize}, {"Combo1_4", design.frameBorder},
+            {"Combo1_5", first.textSize},         {"Label1_6", "7. Рекламная кнопка-1."}};
+        const QMap<QString, QString> colours{
+            {"Label3_2", design.mainTextColour},  {"Label3_3", design.extraTextColour}, {"Label3_6", design.background},
+            {"Label3_4", design.frameColourLight}, {"Label3_7", design.frameColourDark}, {"Label3_8", first.textColour},
+            {"Label3_9", first.buttonColour},     {"Label3_10", first.darkEdge},    {"Label3_11", first.lightEdge}};
+        for (const QString &name : controls) {
+            QWidget *control = child(name);
+            if (auto *line = qobject_cast<QLineEdit *>(control))
+                QCOMPARE(line->text(), texts.value(name));
+            else if (auto *several = qobject_cast<QPlainTextEdit *>(control))
+                QCOMPARE(several->toPlainText(), texts.value(name));
+            else if (auto *list = qobject_cast<QComboBox *>(control))
+                QCOMPARE(list->currentText(), texts.value(name));
+            else if (auto *swatch = qobject_cast<ColourSwatch *>(control))
+                QCOMPARE(swatch->colour(), hexToColourNumber(colours.value(name)));
+            else if (auto *label = qobject_cast<QLabel *>(control))
+                QCOMPARE(label->text(), texts.value(name));
+        }
+        if (pane == 6) {
+            QCOMPARE(child<FaceButton>("Command1_1")->face(), 0x00C000u);
+            QCOMPARE(child<FaceButton>("Command1_4")->face(), 0xC0FFC0u);
+        }
+        QVERIFY(!window->logic().hasUnwrittenChanges());
+    }
+
+    // What the program puts into a pane not made yet shows when it is; the participant's
+    // edits on the pane made then reach the logic and the preview, as on the first pane.
+    void paneNotMadeYet_takesEditsBeforeAndAfter()
+    {
+        QVERIFY(!window->findChild<QWidget *>("Text2_0"));
+        QVERIFY(!window->findChild<QWidget *>("Combo1_4"));
+        QSignalSpy edited(window.get(), &SiteWindow::textEdited);
+        QSignalSpy chosen(window.get(), &SiteWindow::sizeChosen);
+        window->setBoxText(SiteTextBox::Email, "me@example.org");
+        window->setBoxText(SiteTextBox::Email, "you@example.org"); // the last one counts
+        window->setListText(SiteSizeList::FrameBorder, "9");
+        window->setSwatchColour(SiteSwatch::FrameDark, 0x123456);
+        QCOMPARE(window->boxText(SiteTextBox::Email), QString("you@example.org"));
+        QCOMPARE(window->listText(SiteSizeList::FrameBorder), QString("9"));
+        QCOMPARE(window->swatchColour(SiteSwatch::FrameDark), 0x123456);
+
+        click("BB_3");
+        QCOMPARE(child<QLineEdit>("Text2_0")->text(), QString("you@example.org"));
+        QCOMPARE(window->boxText(SiteTextBox::Email), QString("you@example.org"));
+        click("BB_5");
+        QCOMPARE(child<QComboBox>("Combo1_4")->currentText(), QString("9"));
+        QCOMPARE(child<ColourSwatch>("Label3_7")->colour(), 0x123456);
+        QCOMPARE(edited.size(), 0);
+        QCOMPARE(chosen.size(), 0);
+
+        click("BB_6");
+        // The participant's own edits, after.
+        click("Command1_2");
+        QCOMPARE(child<QLabel>("Label1_6")->text(), QString("7. Рекламная кнопка-2."));
+        auto *caption = child<QLineEdit>("Text1_5");
+        caption->setFocus();
+        caption->selectAll();
+        typeText(caption, "Купить");
+        QCOMPARE(edited.last().at(1).toString(), QString("Купить"));
+        QCOMPARE(window->logic().design().button(2).text, QString("Купить"));
+        choose("Combo1_5", "6");
+        QCOMPARE(window->logic().design().button(2).textSize, QString("6"));
+        waitForPreview();
+        // The palette, made when first opened, colours a swatch of the new pane.
+        click("Label3_9");
+        QVERIFY(child("Frame1")->isVisible());
+        click("Label1_13");
+        QVERIFY(!child("Frame1")->isVisible());
+        QCOMPARE(child<ColourSwatch>("Label3_9")->shownColour(), QColor(0xFF, 0xC0, 0xC0));
+        QCOMPARE(window->logic().design().button(2).buttonColour, QString("#FFC0C0"));
     }
 
     // Typing goes to the logic and shows in the preview at once, in the page shown.
