@@ -35,6 +35,11 @@ QString writeBinaryFile(const QString &path, const QByteArray &bytes)
     return {};
 }
 
+QString writeUtf8TextFile(const QString &path, const QString &text)
+{
+    return writeBinaryFile(path, text.toUtf8() + "\r\n");
+}
+
 TextWriteResult writeTextFile(const QString &path, const QString &text)
 {
     TextWriteResult result;

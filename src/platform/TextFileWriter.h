@@ -13,6 +13,11 @@ struct TextWriteResult {
 
 TextWriteResult writeTextFile(const QString &path, const QString &text);
 
+// Writes `text` in UTF-8, the text encoding of this platform's editors, followed by one
+// CR LF; replaced atomically like writeTextFile. Returns the reason, readable by a
+// participant, when it could not; empty on success.
+QString writeUtf8TextFile(const QString &path, const QString &text);
+
 // Writes `bytes` as they are, replacing the file atomically like writeTextFile. Returns
 // the reason, readable by a participant, when it could not; empty on success.
 QString writeBinaryFile(const QString &path, const QByteArray &bytes);

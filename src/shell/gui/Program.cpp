@@ -56,7 +56,7 @@ int runProgram(int argc, char **argv, const QStringList &arguments, const QStrin
     QApplication::setQuitOnLastWindowClosed(false);
 
     const std::unique_ptr<UserDialogs> notifier = makeUserNotifier();
-    DesktopLinkOpener opener;
+    DesktopLinkOpener opener(*notifier);
     ProgramData data;
     SplashScreen splash;
     SystemProcessControl process;
