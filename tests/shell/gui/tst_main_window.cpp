@@ -299,6 +299,19 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(opener.opened, defaultSponsors(12), 20000);
     }
 
+    // A section button reached with the Tab key wears a black frame, not only a darker face.
+    void focusedSectionButton_showsAFrame()
+    {
+        MenuButton *button = mainWindow->sectionButton(3);
+        const QPoint edge(1, button->height() / 2);
+        QCOMPARE(button->grab().toImage().pixelColor(edge) == QColor(Qt::black), false);
+        QVERIFY(activateOnSharedDisplay(mainWindow.get()));
+        button->setFocus(Qt::TabFocusReason);
+        if (!button->hasFocus())
+            QSKIP("The windowing system gives this window no keyboard focus (Wayland without a seat)");
+        QCOMPARE(button->grab().toImage().pixelColor(edge), QColor(Qt::black));
+    }
+
     void returnFromAMessageBox_keepsThePage()
     {
         press(3);
