@@ -23,8 +23,9 @@ QString shownText(const QString &text)
 
 } // namespace
 
-DesktopLinkOpener::DesktopLinkOpener(UserNotifier &notifier)
+DesktopLinkOpener::DesktopLinkOpener(UserNotifier &notifier, int takenAfterMs)
     : m_notifier(notifier)
+    , m_takenAfterMs(takenAfterMs)
 {
 }
 
@@ -38,6 +39,14 @@ DesktopLinkOpener::~DesktopLinkOpener()
         if (process->state() != QProcess::NotRunning)
             process->setParent(nullptr);
     }
+}
+
+int DesktopLinkOpener::openingsUnderWay() const
+{
+    int running = 0;
+    for (const QProcess *process : m_openings.findChildren<QProcess *>(Qt::FindDirectChildrenOnly))
+        running += process->state() != QProcess::NotRunning ? 1 : 0;
+    return running;
 }
 
 QString DesktopLinkOpener::refusalForStatus(int status)
@@ -107,6 +116,6 @@ void DesktopLinkOpener::open(const QString &text, Outcome outcome)
         tell(QStringLiteral("не удалось запустить программу xdg-open: %1").arg(process->errorString()));
         process->deleteLater();
     });
-    QTimer::singleShot(kTakenAfterMs, process, [tell] { tell(QString()); });
+    QTimer::singleShot(m_takenAfterMs, process, [tell] { tell(QString()); });
     process->start();
 }

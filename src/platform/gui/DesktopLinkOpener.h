@@ -12,18 +12,20 @@ class UserNotifier;
 //
 // xdg-open ends at once with a failure status when nothing can open the text; with some
 // desktops it stays until the program it started ends. So the desktop counts as having
-// taken the text when xdg-open ends well, or is still at it after kTakenAfterMs.
+// taken the text when xdg-open ends well, or is still at it after `takenAfterMs`.
 class DesktopLinkOpener final : public LinkOpener {
 public:
     static constexpr int kTakenAfterMs = 2000;
 
-    explicit DesktopLinkOpener(UserNotifier &notifier);
+    explicit DesktopLinkOpener(UserNotifier &notifier, int takenAfterMs = kTakenAfterMs);
     ~DesktopLinkOpener() override;
     DesktopLinkOpener(const DesktopLinkOpener &) = delete;
     DesktopLinkOpener &operator=(const DesktopLinkOpener &) = delete;
 
     // Why xdg-open's exit status says it did not open the text, in Russian words.
     static QString refusalForStatus(int status);
+    // How many xdg-open processes have not ended yet.
+    int openingsUnderWay() const;
 
 protected:
     void open(const QString &text, Outcome outcome) override;
@@ -32,5 +34,6 @@ private:
     void tellRefusal(const QString &text, const QString &refusal);
 
     UserNotifier &m_notifier;
+    int m_takenAfterMs;
     QObject m_openings; // the xdg-open processes under way, and their timers
 };

@@ -44,22 +44,24 @@ private slots:
         FakeDesktopOpener desktop;
         desktop.setStatus(status);
         RecordingNotifier notifier;
-        DesktopLinkOpener opener(notifier);
+        // However busy the machine, the fake ends before the opening counts as taken.
+        DesktopLinkOpener opener(notifier, 60000);
 
         // Told by the opener itself.
         opener.shellOpen(text);
-        QVERIFY(QTest::qWaitFor([&] { return desktop.opened().size() == 1; }, 10000));
+        QVERIFY(QTest::qWaitFor([&] { return desktop.opened().size() == 1; }, 30000));
         QCOMPARE(desktop.opened(), QStringList{address});
         if (!message.isEmpty())
-            QVERIFY(QTest::qWaitFor([&] { return !notifier.events.isEmpty(); }, 10000));
-        QTest::qWait(100); // a message that should not come has had its time
+            QVERIFY(QTest::qWaitFor([&] { return !notifier.events.isEmpty(); }, 30000));
+        QVERIFY(QTest::qWaitFor([&] { return opener.openingsUnderWay() == 0; }, 30000));
+        QTest::qWait(50); // a message that should not come has had its time
         QCOMPARE(notifier.events, message.isEmpty() ? QStringList() : QStringList{message});
 
         // Told to the caller instead, once.
         notifier.events.clear();
         QStringList outcomes;
         opener.shellOpen(text, [&](const QString &refusal) { outcomes << refusal; });
-        QVERIFY(QTest::qWaitFor([&] { return !outcomes.isEmpty(); }, 10000));
+        QVERIFY(QTest::qWaitFor([&] { return !outcomes.isEmpty(); }, 30000));
         QTest::qWait(100);
         QCOMPARE(outcomes.size(), 1);
         QCOMPARE(outcomes.first().isEmpty(), message.isEmpty());
@@ -78,7 +80,7 @@ private slots:
         opener.shellOpen("/home/участник/Ларитон/email.txt", [&](const QString &refusal) { outcome = refusal; });
         QVERIFY(!outcome); // never while the caller is still at it
         opener.shellOpen("http://site.example");
-        QVERIFY(QTest::qWaitFor([&] { return outcome && !notifier.events.isEmpty(); }, 10000));
+        QVERIFY(QTest::qWaitFor([&] { return outcome && !notifier.events.isEmpty(); }, 30000));
         qputenv("PATH", path);
         QVERIFY2(outcome->contains("xdg-open") && outcome->contains("xdg-utils"), qPrintable(*outcome));
         QCOMPARE(notifier.events.size(), 1);
@@ -90,18 +92,19 @@ private slots:
     void anOpenerThatStays_countsAsTaken_aLateFailureIsStillTold()
     {
         FakeDesktopOpener desktop;
-        desktop.setDelaySeconds(DesktopLinkOpener::kTakenAfterMs / 1000 + 2);
+        desktop.setDelaySeconds(3);
         desktop.setStatus(4);
         RecordingNotifier notifier;
-        DesktopLinkOpener opener(notifier);
+        const int takenAfterMs = 500;
+        DesktopLinkOpener opener(notifier, takenAfterMs);
         std::optional<QString> outcome;
         QElapsedTimer clock;
         clock.start();
         opener.shellOpen("/tmp/email.txt", [&](const QString &refusal) { outcome = refusal; });
-        QVERIFY(QTest::qWaitFor([&] { return outcome.has_value(); }, 10000));
-        QVERIFY(clock.elapsed() >= DesktopLinkOpener::kTakenAfterMs - 100);
+        QVERIFY(QTest::qWaitFor([&] { return outcome.has_value(); }, 30000));
+        QVERIFY(clock.elapsed() >= takenAfterMs - 50);
         QCOMPARE(*outcome, QString());
-        QVERIFY(QTest::qWaitFor([&] { return !notifier.events.isEmpty(); }, 10000));
+        QVERIFY(QTest::qWaitFor([&] { return !notifier.events.isEmpty(); }, 30000));
         QVERIFY(notifier.events.first().startsWith(QStringLiteral("Не удалось открыть «/tmp/email.txt»: ")));
     }
 };
