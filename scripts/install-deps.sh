@@ -11,6 +11,8 @@ packages=(
   clang-format clang-tidy
   qt6-base-dev qt6-base-dev-tools qt6-webengine-dev qt6-webchannel-dev
   libqt6webenginecore6-bin
+  # Qt's own Russian texts, which the program loads and a test checks.
+  qt6-translations-l10n
   libxml2-dev libxcb1-dev
   xvfb xauth
   # Faces metric-compatible with Arial and Times, and a Verdana-like sans: the preview

@@ -172,8 +172,11 @@ export DISPLAY=":$display_number"
 work="$home/Documents/Ларитон"
 RUN_AS=$user
 MESSAGE_LOG="$home/messages.log"
+# No desktop here has a browser or an editor: xdg-open (which the package brings) hands
+# every link and file to "true", as a desktop would to its own.
 SESSION_ENV="HOME=$home USER=$user LOGNAME=$user PATH=/usr/local/bin:/usr/bin:/bin DISPLAY=$DISPLAY
-  XDG_RUNTIME_DIR=/run/user/$uid LANG=C.UTF-8 LARITON_MESSAGE_LOG=$MESSAGE_LOG QTWEBENGINE_CHROMIUM_FLAGS=--disable-gpu"
+  XDG_RUNTIME_DIR=/run/user/$uid LANG=C.UTF-8 LARITON_MESSAGE_LOG=$MESSAGE_LOG QTWEBENGINE_CHROMIUM_FLAGS=--disable-gpu
+  BROWSER=true"
 
 # A window of the program belongs to the menu entry: its class name and its icon.
 has_entry_class() { [ "$(window_class "$1")" = "$window_class_wanted" ]; }
@@ -217,7 +220,9 @@ if letter="$(await_window "$LETTER_WINDOW_TITLE" 30)"; then
   # shellcheck disable=SC2086
   click_at "$letter" $LETTER_GENERATE
   wait_until 30 message_arrived "$before" '' || true
-  check "[working folder] the letter is written to $work/email.txt" file_holds "$work/email.txt" 'lariton-project.ru'
+  check "[working folder] the letter is written to $work/email.txt in UTF-8" \
+    utf8_file_holds "$work/email.txt" 'Приглашаю Вас в проект «Ларитон»'
+  check "[working folder] the letter carries the project's link" utf8_file_holds "$work/email.txt" 'lariton-project.ru'
   check "[working folder] the letter's message says it was made" message_arrived "$before" 'Письмо успешно сгенерировано.'
 else
   fail "button 8 shows the letter window"
@@ -317,7 +322,7 @@ RUN_AS=
 MESSAGE_LOG="$root_home/messages.log"
 SESSION_ENV="HOME=$root_home USER=root LOGNAME=root PATH=/usr/local/bin:/usr/bin:/bin DISPLAY=$DISPLAY
   XDG_RUNTIME_DIR=$root_home LANG=C.UTF-8 LARITON_MESSAGE_LOG=$MESSAGE_LOG QTWEBENGINE_DISABLE_SANDBOX=1
-  QTWEBENGINE_CHROMIUM_FLAGS=--disable-gpu"
+  QTWEBENGINE_CHROMIUM_FLAGS=--disable-gpu BROWSER=true"
 work="$root_home/Documents/Ларитон"
 session_start "${menu_command[@]}"
 if main="$(await_window "$MAIN_WINDOW_TITLE")"; then

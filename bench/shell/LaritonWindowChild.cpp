@@ -45,9 +45,11 @@ class Silent final : public UserNotifier, public LinkOpener, public RebrandingSt
 public:
     void showMessage(const QString &) override {}
     void beep() override {}
-    void shellOpen(const QString &) override {}
     void finishTempCopy() override {}
     void completeFirstStart() override {}
+
+protected:
+    void open(const QString &, Outcome) override {}
 };
 
 } // namespace

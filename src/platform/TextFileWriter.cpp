@@ -86,6 +86,12 @@ TextWriteResult writeTextFile(const QString &path, const QString &text)
     return writeText(path, text, ScratchEntries::Durability::Synced);
 }
 
+QString writeUtf8TextFile(const QString &path, const QString &text)
+{
+    ScratchEntries::removeLeftovers(QFileInfo(path).absolutePath());
+    return replaceFile(path, text.toUtf8() + "\r\n", ScratchEntries::Durability::Synced);
+}
+
 TextWriteResult writeRecordTextFile(const QString &path, const QString &text)
 {
     return writeText(path, text, ScratchEntries::Durability::Unsynced);

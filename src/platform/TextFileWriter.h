@@ -18,6 +18,11 @@ TextWriteResult writeTextFile(const QString &path, const QString &text);
 // The bytes writeTextFile writes for `text`; the characters it could not hold go to `replaced`.
 QByteArray textFileBytes(const QString &text, QString *replaced = nullptr);
 
+// Writes `text` in UTF-8, the text encoding of this platform's editors, followed by one
+// CR LF; replaced and flushed like writeTextFile. Returns the reason, readable by a
+// participant, when it could not; empty on success.
+QString writeUtf8TextFile(const QString &path, const QString &text);
+
 
 // Like writeTextFile, also replacing the file atomically, but without waiting for the
 // disk to hold it: for a file that only records what the program shows, written while

@@ -4,7 +4,6 @@
 #include "TextFileWriter.h"
 
 #include <QDir>
-#include <QStringList>
 
 #include <utility>
 
@@ -20,15 +19,6 @@ QString withoutFinalStop(QString text)
     while (text.endsWith(QLatin1Char('.')))
         text.chop(1);
     return text;
-}
-
-// «a», «b»: one quoted character each, a surrogate pair counting as one.
-QString quotedCharacters(const QString &characters)
-{
-    QStringList quoted;
-    for (const char32_t c : characters.toUcs4())
-        quoted << QStringLiteral("«") + QString::fromUcs4(&c, 1) + QStringLiteral("»");
-    return quoted.join(QStringLiteral(", "));
 }
 
 } // namespace
@@ -65,26 +55,28 @@ bool LetterGenerator::generate(const LetterFields &fields, const std::function<v
         return false;
     }
     const QString path = letterPath();
-    const TextWriteResult written = writeTextFile(path, fillLetter(*letterTemplate, fields));
-    if (!written.ok) {
+    const QString error = writeUtf8TextFile(path, fillLetter(*letterTemplate, fields));
+    if (!error.isEmpty()) {
         // The window stays open with everything typed, so the participant can try
         // again once the folder can be written.
         m_notifier->showMessage(QStringLiteral("Не удалось записать письмо в файл «%1»: %2.\n"
                                                "Проверьте, можно ли записывать в папку «%3», и попробуйте ещё раз.")
-                                    .arg(QDir::toNativeSeparators(path), withoutFinalStop(written.error),
+                                    .arg(QDir::toNativeSeparators(path), withoutFinalStop(error),
                                          QDir::toNativeSeparators(m_folder.path())));
         return false;
     }
 
     hideWindow();
-    m_opener->shellOpen(path);
-    m_notifier->showMessage(kSuccessMessage);
-    m_notifier->beep();
-    if (!written.replacedCharacters.isEmpty()) {
-        m_notifier->showMessage(QStringLiteral("Знаки %1 нельзя записать в кодировке Windows-1251, поэтому в "
-                                               "письме они заменены знаком «?». Исправьте их в открытом файле "
-                                               "или в окне создания письма.")
-                                    .arg(quotedCharacters(written.replacedCharacters)));
-    }
+    UserNotifier *notifier = m_notifier;
+    m_opener->shellOpen(path, [notifier, path](const QString &refusal) {
+        if (refusal.isEmpty()) {
+            notifier->showMessage(kSuccessMessage);
+            notifier->beep();
+            return;
+        }
+        notifier->showMessage(QStringLiteral("Письмо записано в файл «%1», но открыть его не удалось: %2. "
+                                             "Откройте этот файл сами в любом текстовом редакторе.")
+                                  .arg(QDir::toNativeSeparators(path), refusal));
+    });
     return true;
 }

@@ -11,7 +11,7 @@
 #include <optional>
 
 // Writes the filled invitation letter to "email.txt" in the working folder (made when
-// missing), opens it and tells the participant. Cheap to copy; the opener and the notifier must
+// missing) in UTF-8 with CR LF line ends, opens it and tells the participant. Cheap to copy; the opener and the notifier must
 // outlive every copy.
 class LetterGenerator final {
 public:
@@ -29,8 +29,10 @@ public:
     QString letterPath() const;
 
     // Fills and writes the letter from the unchanged template. On success calls
-    // `hideWindow`, opens the file, shows the confirmation and beeps; returns false,
-    // having said why and touched nothing else, when the letter could not be written.
+    // `hideWindow` and opens the file; once the desktop took it, shows the confirmation
+    // and beeps, or, when it refused, says where the letter was written and why it could
+    // not be opened. Returns false, having said why and touched nothing else, when the
+    // letter could not be written.
     bool generate(const LetterFields &fields, const std::function<void()> &hideWindow) const;
 
 private:

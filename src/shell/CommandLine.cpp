@@ -122,20 +122,62 @@ const char kUsage[] =
     "  --help                    эта справка\n"
     "  --version                 версия программы\n";
 
+const QStringList kOptions = {QStringLiteral("--print-settings"), QStringLiteral("--make-copy"),
+                              QStringLiteral("--make-package"), QStringLiteral("--help"),
+                              QStringLiteral("--version")};
+
+// The toolkit's own options, which it takes off the command line itself; those that take
+// a value take the next argument (or "=value").
+const QStringList kToolkitOptionsWithValue = {
+    QStringLiteral("-platform"), QStringLiteral("-platformpluginpath"), QStringLiteral("-platformtheme"),
+    QStringLiteral("-plugin"),   QStringLiteral("-qwindowgeometry"),    QStringLiteral("-qwindowicon"),
+    QStringLiteral("-qwindowtitle"), QStringLiteral("-session"),       QStringLiteral("-style"),
+    QStringLiteral("-stylesheet"), QStringLiteral("-display"),         QStringLiteral("-geometry"),
+    QStringLiteral("-name"),     QStringLiteral("-title"),             QStringLiteral("-visual")};
+const QStringList kToolkitFlags = {QStringLiteral("-reverse"), QStringLiteral("-widgetcount"),
+                                   QStringLiteral("-nograb"), QStringLiteral("-dograb"), QStringLiteral("-sync")};
+
 } // namespace
+
+std::optional<QString> unknownOption(const QStringList &arguments)
+{
+    // The program's options stand first; what follows them is theirs to judge.
+    if (!arguments.isEmpty() && kOptions.contains(arguments.first()))
+        return std::nullopt;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString &argument = arguments.at(i);
+        if (!argument.startsWith(QLatin1Char('-')))
+            continue;
+        // The toolkit reads "--style" as "-style" too.
+        QString name = argument.startsWith(QLatin1String("--")) ? argument.mid(1) : argument;
+        const bool withValue = name.contains(QLatin1Char('='));
+        name = name.section(QLatin1Char('='), 0, 0);
+        if (kToolkitFlags.contains(name))
+            continue;
+        if (kToolkitOptionsWithValue.contains(name)) {
+            if (!withValue)
+                ++i; // its value, whatever it looks like
+            continue;
+        }
+        return argument;
+    }
+    return std::nullopt;
+}
 
 bool isCommandLineOption(const QStringList &arguments)
 {
-    static const QStringList options = {QStringLiteral("--print-settings"), QStringLiteral("--make-copy"),
-                                        QStringLiteral("--make-package"),
-                                        QStringLiteral("--help"), QStringLiteral("--version")};
-    return !arguments.isEmpty() && options.contains(arguments.first());
+    return (!arguments.isEmpty() && kOptions.contains(arguments.first())) || unknownOption(arguments);
 }
 
 std::optional<int> runCommandLineOption(const QStringList &arguments, const QString &installedExecutable)
 {
     if (!isCommandLineOption(arguments))
         return std::nullopt;
+    if (arguments.isEmpty() || !kOptions.contains(arguments.first())) {
+        printLine(stderr, QStringLiteral("Неизвестный параметр «%1». Параметры программы: lariton --help.")
+                              .arg(*unknownOption(arguments)));
+        return 2;
+    }
     const QString option = arguments.first();
     if (option == QLatin1String("--help")) {
         std::fputs(kUsage, stdout);

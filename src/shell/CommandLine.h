@@ -11,5 +11,11 @@
 // the package installs the program (see runProgram).
 std::optional<int> runCommandLineOption(const QStringList &arguments, const QString &installedExecutable);
 
-// True when the arguments name one of the options above, so no display is needed.
+// True when the arguments name one of the options above, or an option nobody knows
+// (which ends with status 2), so no display is needed.
 bool isCommandLineOption(const QStringList &arguments);
+
+// The first argument that looks like an option ("-..."), yet is neither one of the
+// program's (first on the line) nor one of the windowing toolkit's own (-platform,
+// -style, -session, ...).
+std::optional<QString> unknownOption(const QStringList &arguments);

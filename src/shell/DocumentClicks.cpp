@@ -21,6 +21,11 @@ DocumentClicks::DocumentClicks(const ProjectSettings &settings, LinkOpener &open
 {
 }
 
+QStringList DocumentClicks::routedIds()
+{
+    return {QStringLiteral("myproject"), QStringLiteral("AllPostSpon"), QStringLiteral("AllSpon")};
+}
+
 void DocumentClicks::onViewClick(const QString &id)
 {
     if (m_area.routesClicks())

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 class LinkOpener;
 class PageArea;
@@ -8,10 +9,14 @@ class WizardPageHooks;
 struct ProjectSettings;
 
 // The clicks of the sponsor page and the wizard page (iDoc_onclick), by element id
-// (exact, letter case counts). The view has already cancelled each click's own action.
+// (exact, letter case counts). The view has already cancelled each such click's own
+// action; clicks on any other element do what they would, a link opening outside.
 class DocumentClicks final {
 public:
     DocumentClicks(const ProjectSettings &settings, LinkOpener &opener, const PageArea &area);
+
+    // The ids whose clicks come here.
+    static QStringList routedIds();
 
     void setWizardPageHooks(WizardPageHooks *hooks) { m_hooks = hooks; }
 

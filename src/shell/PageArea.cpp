@@ -1,8 +1,11 @@
 #include "PageArea.h"
 
-PageArea::PageArea(HtmlDocument &document, DocumentDisplay &display)
+#include <utility>
+
+PageArea::PageArea(HtmlDocument &document, DocumentDisplay &display, QStringList routedIds)
     : m_document(document)
     , m_display(display)
+    , m_routedIds(std::move(routedIds))
 {
 }
 
@@ -29,5 +32,5 @@ bool PageArea::routesClicks() const
 
 void PageArea::show()
 {
-    m_display.showDocument(routesClicks());
+    m_display.showDocument(routesClicks() ? ClickRouting::ids(m_routedIds) : ClickRouting::none());
 }

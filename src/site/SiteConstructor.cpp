@@ -97,7 +97,7 @@ void SiteConstructor::load()
 
     m_help.setDocument(helpPage.value_or(QString()));
     m_view.setHelpVisible(false);
-    m_helpDisplay.showDocument(true);
+    m_helpDisplay.showDocument(ClickRouting::all());
 
     SiteTransfers::readDesignFromPage(m_design, m_page, m_view);
     for (int n = SiteDesign::kFirstButton; n <= SiteDesign::kLastButton; ++n) {
@@ -134,7 +134,7 @@ void SiteConstructor::rebuildPreview()
         SiteTransfers::writeButton(m_page, n, m_design.button(n));
     m_buttons.pointAt(m_buttons.selectedButton());
     m_page.showEdgesEverywhere();
-    m_previewDisplay.showDocument(true);
+    m_previewDisplay.showDocument(ClickRouting::all());
 }
 
 void SiteConstructor::tabClicked(int tab)

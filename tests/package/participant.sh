@@ -93,6 +93,10 @@ message_arrived() { messages_after "$1" | grep -q -F -- "$2"; }
 
 # True when the file is there and, read as Windows-1251, holds TEXT.
 file_holds() { [ -f "$1" ] && iconv -f CP1251 -t UTF-8 "$1" 2>/dev/null | grep -q -F -- "$2"; }
+# True when FILE is valid UTF-8 with CR LF line ends and holds TEXT (the letter).
+utf8_file_holds() {
+  [ -f "$1" ] && iconv -f UTF-8 -t UTF-8 "$1" >/dev/null 2>&1 && ! grep -q -v $'\r$' "$1" && grep -q -F -- "$2" "$1"
+}
 
 # The X properties that tie a window to the menu entry: the class name and the icon.
 window_class() { xprop -id "$1" WM_CLASS 2>/dev/null | sed -n 's/^WM_CLASS(STRING) = "\([^"]*\)", "\([^"]*\)"$/\2/p'; }

@@ -3,7 +3,6 @@
 #include "LetterFixture.h"
 #include "TestFiles.h"
 
-#include "Cp1251.h"
 #include "LetterGenerator.h"
 
 #include <QDir>
@@ -36,7 +35,8 @@ private slots:
     void unwritableFileStopsBeforeHiding_data();
     void unwritableFileStopsBeforeHiding();
     void missingWorkingFolderIsMadeFirst();
-    void unencodableCharactersAreReported();
+    void charactersOutsideWindows1251_areWrittenAsTheyAre();
+    void refusedOpening_saysWhereTheLetterIs();
     void missingTemplateWritesNothing();
     void leftoversOfAKilledWriteGo();
 
@@ -61,7 +61,7 @@ void LetterGeneratorTest::writesOpensAndConfirmsInOrder()
 
     QVERIFY(generator.generate(sampleFields(), m_hide));
 
-    QCOMPARE(readFile(path), Cp1251::encode(fillLetter(letterFixture(), sampleFields())) + "\r\n");
+    QCOMPARE(readFile(path), fillLetter(letterFixture(), sampleFields()).toUtf8() + "\r\n");
     QCOMPARE(m_log.events, (QStringList{QStringLiteral("<hide>"), QStringLiteral("open ") + path,
                                         QStringLiteral("Письмо успешно сгенерировано. Теперь Вы его можете вставлять в "
                                                        "Email сообщения кандидатам в участники проекта"),
@@ -82,7 +82,7 @@ void LetterGeneratorTest::secondGenerationReplacesTheFirst()
 
     // Each generation starts from the unchanged template.
     QCOMPARE(templateReads, 2);
-    QCOMPARE(readFile(generator.letterPath()), Cp1251::encode(fillLetter(letterFixture(), sampleFields())) + "\r\n");
+    QCOMPARE(readFile(generator.letterPath()), fillLetter(letterFixture(), sampleFields()).toUtf8() + "\r\n");
     QCOMPARE(m_log.events.count(QStringLiteral("<beep>")), 2);
 }
 
@@ -139,11 +139,12 @@ void LetterGeneratorTest::missingWorkingFolderIsMadeFirst()
     QVERIFY(generator.generate(sampleFields(), m_hide));
 
     QCOMPARE(generator.letterPath(), folder + QStringLiteral("/email.txt"));
-    QCOMPARE(readFile(generator.letterPath()), Cp1251::encode(fillLetter(letterFixture(), sampleFields())) + "\r\n");
+    QCOMPARE(readFile(generator.letterPath()), fillLetter(letterFixture(), sampleFields()).toUtf8() + "\r\n");
     QCOMPARE(m_log.events.at(1), QStringLiteral("open ") + generator.letterPath());
 }
 
-void LetterGeneratorTest::unencodableCharactersAreReported()
+// The letter is UTF-8, so whatever the participant typed stays as typed.
+void LetterGeneratorTest::charactersOutsideWindows1251_areWrittenAsTheyAre()
 {
     const LetterGenerator generator(m_log.opener, m_log.notifier, WorkingFolder(m_dir.path()), fixtureSource());
     LetterFields fields = sampleFields();
@@ -152,12 +153,28 @@ void LetterGeneratorTest::unencodableCharactersAreReported()
     QVERIFY(generator.generate(fields, m_hide));
 
     const QByteArray written = readFile(generator.letterPath());
-    QVERIFY(written.endsWith(Cp1251::encode(QStringLiteral("Иван ? ? ? ?")) + "\r\n"));
-    // The confirmation and beep as always, then what was replaced.
-    QCOMPARE(m_log.events.size(), 5);
-    QCOMPARE(m_log.events.at(3), QStringLiteral("<beep>"));
-    QVERIFY2(m_log.events.at(4).contains(QStringLiteral("«☺», «漢», «😀»")), qPrintable(m_log.events.at(4)));
-    QVERIFY(m_log.events.at(4).contains(QStringLiteral("Windows-1251")));
+    QVERIFY(written.endsWith(QStringLiteral("\r\nИван ☺ 漢 ☺ 😀\r\n").toUtf8()));
+    QCOMPARE(QString::fromUtf8(written).count(QStringLiteral("\r\n")), 6);
+    QCOMPARE(m_log.events.size(), 4); // hidden, opened, confirmed, beep: nothing else to say
+}
+
+// The desktop would not open the letter: no claim of success, but where the letter is.
+void LetterGeneratorTest::refusedOpening_saysWhereTheLetterIs()
+{
+    const LetterGenerator generator(m_log.opener, m_log.notifier, WorkingFolder(m_dir.path()), fixtureSource());
+    m_log.opener.refusal = QStringLiteral("не найдена программа xdg-open");
+
+    QVERIFY(generator.generate(sampleFields(), m_hide));
+
+    QCOMPARE(readFile(generator.letterPath()), fillLetter(letterFixture(), sampleFields()).toUtf8() + "\r\n");
+    QCOMPARE(m_log.events.size(), 3); // no beep
+    QCOMPARE(m_log.events.at(1), QStringLiteral("open ") + generator.letterPath());
+    const QString message = m_log.events.at(2);
+    QVERIFY2(message.startsWith(QStringLiteral("Письмо записано в файл «%1», но открыть его не удалось: "
+                                               "не найдена программа xdg-open.")
+                                    .arg(QDir::toNativeSeparators(generator.letterPath()))),
+             qPrintable(message));
+    QVERIFY(!message.contains(QStringLiteral("успешно")));
 }
 
 void LetterGeneratorTest::missingTemplateWritesNothing()

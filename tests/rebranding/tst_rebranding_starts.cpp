@@ -100,7 +100,8 @@ private slots:
         // Qt takes its own options out of the command line; the role sees them all the same.
         QTest::newRow("Qt option, then CVT") << QStringList{"-reverse", "CVT"} << true << false;
         QTest::newRow("CVT, then Qt option") << QStringList{"CVT", "-reverse"} << true << false;
-        QTest::newRow("another argument") << QStringList{"--start"} << true << false;
+        // (An unknown option, "--start", would end the program at once: see the command line's tests.)
+        QTest::newRow("another argument") << QStringList{"start"} << true << false;
         QTest::newRow("no argument") << QStringList{} << true << false;
     }
 

@@ -19,9 +19,14 @@ public:
         : m_log(log)
     {
     }
-    void showDocument(bool routeClicks) override
+    void showDocument(const ClickRouting &routing) override
     {
-        m_log.events << (routeClicks ? QStringLiteral("show routed") : QStringLiteral("show"));
+        if (routing.routesAll())
+            m_log.events << QStringLiteral("show all routed");
+        else if (routing.routesAny())
+            m_log.events << QStringLiteral("show routed ") + routing.routedIds().join(QLatin1Char(' '));
+        else
+            m_log.events << QStringLiteral("show");
     }
 
 private:

@@ -510,6 +510,41 @@ private slots:
         QVERIFY(!r.err.contains("could not connect to display"));
     }
 
+    // An option nobody knows ends the program before any window, naming it; the
+    // toolkit's own options and the rebranding's "CVT" go on to the windowed start (here
+    // without a display, so that start says there is none).
+    void unknownOptionsAreRefused_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("unknown"); // empty: not refused
+        QTest::newRow("--bogus") << QStringList{"--bogus"} << "--bogus";
+        QTest::newRow("a single dash and a letter") << QStringList{"-x"} << "-x";
+        QTest::newRow("with a value") << QStringList{"--bogus=1"} << "--bogus=1";
+        QTest::newRow("after CVT") << QStringList{"CVT", "--bogus"} << "--bogus";
+        QTest::newRow("after a toolkit option's value") << QStringList{"-style", "fusion", "-q"} << "-q";
+        QTest::newRow("an option of the program later on") << QStringList{"x", "--help"} << "--help";
+        QTest::newRow("CVT") << QStringList{"CVT"} << QString();
+        QTest::newRow("toolkit: -style fusion") << QStringList{"-style", "fusion"} << QString();
+        QTest::newRow("toolkit: --platform=xcb") << QStringList{"--platform=xcb"} << QString();
+        QTest::newRow("toolkit: -session and its id") << QStringList{"-session", "-1a2b"} << QString();
+        QTest::newRow("toolkit: -reverse") << QStringList{"-reverse"} << QString();
+    }
+
+    void unknownOptionsAreRefused()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, unknown);
+        const Run r = run(exe, arguments, withoutDisplay({}));
+        if (unknown.isEmpty()) {
+            QCOMPARE(r.exitCode, 1);
+            QVERIFY2(r.err.contains("Не найден графический дисплей"), qPrintable(r.err));
+            return;
+        }
+        QCOMPARE(r.exitCode, 2);
+        QCOMPARE(r.out, QString());
+        QCOMPARE(r.err, QStringLiteral("Неизвестный параметр «%1». Параметры программы: lariton --help.\n").arg(unknown));
+    }
+
     void optionsNeedNoDisplay()
     {
         const QProcessEnvironment environment = withoutDisplay({});

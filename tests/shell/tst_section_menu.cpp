@@ -104,7 +104,7 @@ private slots:
         QTest::addColumn<QStringList>("messages");
 
         const QStringList shown{"letter hide", "show"};
-        const QStringList routed{"letter hide", "fill", "show routed"};
+        const QStringList routed{"letter hide", "fill", "show routed myproject AllPostSpon AllSpon"};
         QTest::newRow("1 about") << 1 << "main_infa.htm" << shown << QStringList() << QStringList();
         QTest::newRow("2 webmoney") << 2 << "webmoney.htm" << shown << QStringList() << QStringList();
         QTest::newRow("3 earn, routed") << 3 << "earn.htm" << routed << QStringList() << QStringList();
@@ -282,7 +282,7 @@ private slots:
         // Another page in the same document: still routed.
         opener.opened.clear();
         logic->sectionButtonClicked(1);
-        QCOMPARE(log.events.last(), QString("show routed"));
+        QCOMPARE(log.events.last(), QString("show routed myproject AllPostSpon AllSpon"));
         logic->onViewClick("AllSpon");
         QCOMPARE(opener.opened, sponsors(12));
 

@@ -49,10 +49,10 @@ public:
 
 class CountingDisplay final : public DocumentDisplay {
 public:
-    void showDocument(bool routeClicks) override
+    void showDocument(const ClickRouting &routing) override
     {
         ++shown;
-        allClicksRouted = allClicksRouted && routeClicks;
+        allClicksRouted = allClicksRouted && routing.routesAll();
     }
     int shown = 0;
     bool allClicksRouted = true;

@@ -16,7 +16,18 @@ struct EventLog {
             : m_events(events)
         {
         }
-        void shellOpen(const QString &text) override { m_events << QStringLiteral("open ") + text; }
+        // What the desktop answers to each opening: empty (taken) or a refusal.
+        QString refusal;
+
+    protected:
+        void open(const QString &text, Outcome outcome) override
+        {
+            m_events << QStringLiteral("open ") + text;
+            if (outcome)
+                outcome(refusal);
+            else if (!refusal.isEmpty())
+                m_events << QStringLiteral("refused ") + text;
+        }
 
     private:
         QStringList &m_events;

@@ -4,9 +4,18 @@
 
 #include <QStringList>
 
-// Records what the program would have opened, in order.
+// Records what the program would have opened, in order. The desktop takes everything
+// unless `refusal` says otherwise.
 class RecordingLinkOpener final : public LinkOpener {
 public:
-    void shellOpen(const QString &text) override { opened << text; }
     QStringList opened;
+    QString refusal;
+
+protected:
+    void open(const QString &text, Outcome outcome) override
+    {
+        opened << text;
+        if (outcome)
+            outcome(refusal);
+    }
 };

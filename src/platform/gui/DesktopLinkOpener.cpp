@@ -1,11 +1,121 @@
 #include "DesktopLinkOpener.h"
 
 #include "LinkAddress.h"
+#include "UserNotifier.h"
 
-#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTimer>
 
-void DesktopLinkOpener::shellOpen(const QString &text)
+#include <memory>
+
+namespace {
+
+const QString kProgram = QStringLiteral("xdg-open");
+
+// The text as the participant knows it: a file by its path, a link as written.
+QString shownText(const QString &text)
 {
-    // Whether anything could open it is not our business: nothing is reported.
-    QDesktopServices::openUrl(linkAddress(text));
+    return QFileInfo(text).isAbsolute() ? QDir::toNativeSeparators(text) : text;
+}
+
+} // namespace
+
+DesktopLinkOpener::DesktopLinkOpener(UserNotifier &notifier, int takenAfterMs)
+    : m_notifier(notifier)
+    , m_takenAfterMs(takenAfterMs)
+{
+}
+
+// An opening still under way when the program ends is left to go on: its process object
+// is let go, not destroyed, since destroying it would kill xdg-open and, with some
+// desktops, what it started.
+DesktopLinkOpener::~DesktopLinkOpener()
+{
+    for (QProcess *process : m_openings.findChildren<QProcess *>(Qt::FindDirectChildrenOnly)) {
+        process->disconnect();
+        if (process->state() != QProcess::NotRunning)
+            process->setParent(nullptr);
+    }
+}
+
+int DesktopLinkOpener::openingsUnderWay() const
+{
+    int running = 0;
+    for (const QProcess *process : m_openings.findChildren<QProcess *>(Qt::FindDirectChildrenOnly))
+        running += process->state() != QProcess::NotRunning ? 1 : 0;
+    return running;
+}
+
+QString DesktopLinkOpener::refusalForStatus(int status)
+{
+    switch (status) {
+    case 1:
+        return QStringLiteral("программа xdg-open не приняла адрес");
+    case 2:
+        return QStringLiteral("такого файла нет");
+    case 3:
+        return QStringLiteral("на этом компьютере не нашлось программы, которая его открывает");
+    default:
+        return QStringLiteral("программа, которой рабочий стол его открывает, сообщила об ошибке (код %1)")
+            .arg(status);
+    }
+}
+
+void DesktopLinkOpener::tellRefusal(const QString &text, const QString &refusal)
+{
+    m_notifier.showMessage(QStringLiteral("Не удалось открыть «%1»: %2.").arg(shownText(text), refusal));
+}
+
+void DesktopLinkOpener::open(const QString &text, Outcome outcome)
+{
+    // Told once; a refusal that comes after the text counted as taken is told anyway.
+    auto told = std::make_shared<bool>(false);
+    auto tell = [this, text, outcome = std::move(outcome), told](const QString &refusal) {
+        if (*told) {
+            if (!refusal.isEmpty())
+                tellRefusal(text, refusal);
+            return;
+        }
+        *told = true;
+        if (outcome)
+            outcome(refusal);
+        else if (!refusal.isEmpty())
+            tellRefusal(text, refusal);
+    };
+
+    const QString program = QStandardPaths::findExecutable(kProgram);
+    if (program.isEmpty()) {
+        QTimer::singleShot(0, &m_openings, [tell] {
+            tell(QStringLiteral("не найдена программа xdg-open, которой рабочий стол открывает ссылки и файлы "
+                                "(её ставит пакет xdg-utils)"));
+        });
+        return;
+    }
+
+    auto *process = new QProcess(&m_openings);
+    process->setProgram(program);
+    process->setArguments({QString::fromLatin1(linkAddress(text).toEncoded())});
+    // Nothing is read from it; what it says about its failure goes to the program's own
+    // error output, for whoever looks there.
+    process->setStandardInputFile(QProcess::nullDevice());
+    process->setStandardOutputFile(QProcess::nullDevice());
+    process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    QObject::connect(process, &QProcess::finished, process, [process, tell](int status, QProcess::ExitStatus how) {
+        if (how == QProcess::CrashExit)
+            tell(QStringLiteral("программа xdg-open завершилась аварийно"));
+        else
+            tell(status == 0 ? QString() : refusalForStatus(status));
+        process->deleteLater();
+    });
+    QObject::connect(process, &QProcess::errorOccurred, process, [process, tell](QProcess::ProcessError error) {
+        if (error != QProcess::FailedToStart)
+            return;
+        tell(QStringLiteral("не удалось запустить программу xdg-open: %1").arg(process->errorString()));
+        process->deleteLater();
+    });
+    QTimer::singleShot(m_takenAfterMs, process, [tell] { tell(QString()); });
+    process->start();
 }

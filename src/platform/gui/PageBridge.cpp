@@ -21,10 +21,12 @@ void PageBridge::typed(double page, const QString &id, int ordinal, const QStrin
         emit valueTyped(pageNumber(page), id, ordinal, value);
 }
 
-bool PageBridge::ready(double page)
+QVariant PageBridge::ready(double page)
 {
     emit scriptReady(pageNumber(page));
-    return m_routing;
+    if (m_routing.routesAll() || !m_routing.routesAny())
+        return m_routing.routesAll();
+    return m_routing.routedIds();
 }
 
 QJsonObject PageBridge::methodNumbers()

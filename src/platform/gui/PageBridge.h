@@ -1,11 +1,14 @@
 #pragma once
 
+#include "DocumentDisplay.h"
+
 #include <QJsonObject>
+#include <QVariant>
 #include <QObject>
 #include <QString>
 
 // The object the page view's script talks to. It takes element ids and field values,
-// nothing else, and tells the script whether clicks are routed to the program. Every
+// nothing else, and tells the script which clicks are routed to the program. Every
 // report names the page it comes from by its number, so reports of a page that has
 // been replaced meanwhile can be told apart.
 //
@@ -20,14 +23,15 @@ class PageBridge final : public QObject {
 public:
     using QObject::QObject;
 
-    bool routing() const { return m_routing; }
-    void setRouting(bool on) { m_routing = on; }
+    const ClickRouting &routing() const { return m_routing; }
+    void setRouting(const ClickRouting &routing) { m_routing = routing; }
 
     // Called by the script. `ordinal` tells elements with the same id apart (0 is the first).
     Q_INVOKABLE void clicked(double page, const QString &id);
     Q_INVOKABLE void typed(double page, const QString &id, int ordinal, const QString &value);
-    // The script is up; answers whether the page's clicks are routed.
-    Q_INVOKABLE bool ready(double page);
+    // The script is up; answers which of the page's clicks are routed: true (all), false
+    // (none) or the list of the routed element ids.
+    Q_INVOKABLE QVariant ready(double page);
 
     // The web channel's numbers of the three methods above, by name, for the script.
     static QJsonObject methodNumbers();
@@ -38,5 +42,5 @@ signals:
     void scriptReady(quint64 page);
 
 private:
-    bool m_routing = false;
+    ClickRouting m_routing = ClickRouting::none();
 };

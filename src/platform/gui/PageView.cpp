@@ -108,9 +108,10 @@ PageView::PageView(QWidget *parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_view);
 
-    // With routed clicks the page's links open nothing, whatever button follows them.
+    // With every click routed the page's links open nothing, whatever button follows
+    // them; with some routed, the page's script keeps those from becoming navigations.
     connect(m_page, &PageWebPage::externalLinkRequested, this, [this](const QUrl &url) {
-        if (!routesClicks())
+        if (!m_bridge->routing().routesAll())
             emit externalLinkRequested(url);
     });
     connect(m_page, &QWebEnginePage::loadFinished, this, &PageView::onLoadFinished);
@@ -133,7 +134,7 @@ PageView::PageView(QWidget *parent)
     // unless its owner asks for a document first (then that load is the first).
     QTimer::singleShot(0, this, [this] {
         if (m_loadNumber == 0 && !m_loadWhenShown)
-            showDocument(false);
+            showDocument(ClickRouting::none());
     });
 }
 
@@ -146,9 +147,9 @@ PageView::~PageView()
     m_profile.reset();
 }
 
-void PageView::showDocument(bool routeClicks)
+void PageView::showDocument(const ClickRouting &routing)
 {
-    m_bridge->setRouting(routeClicks);
+    m_bridge->setRouting(routing);
     m_recovered = false;
     // A view hidden on purpose (a help page under its tab) loads once it is shown: until
     // then the web engine starts nothing for it.
@@ -168,7 +169,7 @@ void PageView::showEvent(QShowEvent *event)
     QWidget::showEvent(event);
     if (m_loadWhenShown) {
         m_loadWhenShown = false;
-        showDocument(routesClicks());
+        showDocument(m_bridge->routing());
     }
 }
 
@@ -198,7 +199,7 @@ bool PageView::eventFilter(QObject *watched, QEvent *event)
 
 bool PageView::routesClicks() const
 {
-    return m_bridge->routing();
+    return m_bridge->routing().routesAny();
 }
 
 void PageView::load()

@@ -30,7 +30,7 @@ class QWebEngineView;
 // reports clicks (element ids) and typed values over a web channel, and takes the edits.
 // Typed values go straight into the document, so it always holds what the participant
 // typed, and they arrive before any click that follows them. The view never leaves the
-// document: a followed web link becomes externalLinkRequested(), unless clicks are routed.
+// document: a followed web link becomes externalLinkRequested(), unless its click is routed.
 class PageView final : public QWidget, public DocumentDisplay {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(PageView)
@@ -44,7 +44,8 @@ public:
     const HtmlDocument &document() const { return m_document; }
 
     // A view hidden on purpose (hide()) loads its document when it is shown.
-    void showDocument(bool routeClicks) override;
+    void showDocument(const ClickRouting &routing) override;
+    // Whether any click of the document shown is routed.
     bool routesClicks() const;
     // The document last handed over is loaded and its clicks and values are reported.
     bool isDocumentShown() const { return !m_loading && !m_pending && m_loaded && m_scriptReady; }

@@ -6,15 +6,21 @@
     'use strict';
 
     var bridge = null;
-    var routing = true; // until the program says: rather nothing than navigation
+    // Which clicks go to the program: true (all), false (none) or the list of the routed
+    // element ids. All until the program says: rather nothing than a wrong navigation.
+    var routing = true;
     var waiting = [];   // what happened before the channel was up, in order
     // The number the program gave this page ("lariton://page/<n>").
     var page = parseInt(location.pathname.replace(/^\//, ''), 10) || 0;
 
+    function routes(id) {
+        return routing === true || (Array.isArray(routing) && routing.indexOf(id) >= 0);
+    }
+
     function deliver(message) {
         if (message.kind === 'typed')
             bridge.typed(page, message.id, message.ordinal, message.value);
-        else if (routing)
+        else if (routes(message.id))
             bridge.clicked(page, message.id);
     }
 
@@ -46,15 +52,23 @@
         return n;
     }
 
-    document.addEventListener('click', function (event) {
-        if (routing)
-            event.preventDefault();
+    function idOf(event) {
         var element = sourceOf(event);
-        send({ kind: 'click', id: element && element.id ? String(element.id) : '' });
+        return element && element.id ? String(element.id) : '';
+    }
+
+    // A routed click does nothing by itself; any other does what it would (a link is
+    // followed, and the program opens it outside).
+    document.addEventListener('click', function (event) {
+        var id = idOf(event);
+        if (!routes(id))
+            return;
+        event.preventDefault();
+        send({ kind: 'click', id: id });
     }, false);
     // The middle button opens links in new windows without a click event.
     document.addEventListener('auxclick', function (event) {
-        if (routing)
+        if (routes(idOf(event)))
             event.preventDefault();
     }, false);
 

@@ -158,7 +158,9 @@ void MainWindow::sectionButtonClicked(int index)
 
 // The page view is emptied (Form_Activate) when the window becomes active again after
 // another window of the program was (the letter window, the site constructor); message
-// boxes and the splash do not count, nor do other programs.
+// boxes and the splash do not count, nor do other programs. Only activations the windowing
+// system reports count: on Wayland the compositor alone activates windows and refuses the
+// program's own requests.
 void MainWindow::onFocusWindowChanged(QWindow *window)
 {
     if (!m_shown || !window)

@@ -29,7 +29,9 @@ MenuButton::MenuButton(const SectionButton &button, QWidget *parent)
     const QColor dark = m_colour.darker(160);
     setStyleSheet(QStringLiteral("QPushButton { background-color: %1; border: 2px outset %2;"
                                  " border-right-color: %3; border-bottom-color: %3; padding: 0; }"
-                                 "QPushButton:pressed { border-style: inset; border-color: %3; }")
+                                 "QPushButton:pressed { border-style: inset; border-color: %3; }"
+                                 // Reached with the Tab key: a frame that cannot be missed.
+                                 "QPushButton:focus { border: 2px solid black; }")
                       .arg(m_colour.name(), light.name(), dark.name()));
 
     m_label = new QLabel(this);

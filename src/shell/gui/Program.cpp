@@ -18,6 +18,7 @@
 #include "SiteWindow.h"
 #include "SplashScreen.h"
 #include "StartRole.h"
+#include "ToolkitSetup.h"
 #include "WorkingFolderChoice.h"
 
 #include <QApplication>
@@ -49,14 +50,16 @@ int runProgram(int argc, char **argv, const QStringList &arguments, const QStrin
         return 1;
     }
     chooseLightRendering();
+    quietWebEngineStartupReport();
     QApplication app(argc, argv);
+    installRussianToolkitTexts(app);
     QCoreApplication::setApplicationVersion(QStringLiteral(LARITON_VERSION));
     ApplicationIdentity::apply();
     // Other windows of the program may still be open; closing the main window ends it all.
     QApplication::setQuitOnLastWindowClosed(false);
 
     const std::unique_ptr<UserDialogs> notifier = makeUserNotifier();
-    DesktopLinkOpener opener;
+    DesktopLinkOpener opener(*notifier);
     ProgramData data;
     SplashScreen splash;
     SystemProcessControl process;

@@ -26,6 +26,8 @@ void SiteConstructorOnDemand::show()
     if (!m_window) {
         m_window = m_create();
         m_window->setAttribute(Qt::WA_DeleteOnClose);
+        // Only a wish: on Wayland the compositor places windows and ignores it, and the
+        // window is fine wherever it goes.
         if (m_beside) {
             const QScreen *screen = m_beside->screen();
             const QRect available = screen ? screen->availableGeometry() : QRect();
@@ -34,7 +36,7 @@ void SiteConstructorOnDemand::show()
     }
     m_window->show();
     m_window->raise();
-    m_window->activateWindow();
+    m_window->activateWindow(); // refused on Wayland: the compositor decides what is active
 }
 
 QPoint SiteConstructorOnDemand::placeBeside(const QRect &mainFrame, const QSize &size, const QRect &screen)

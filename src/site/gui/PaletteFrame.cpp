@@ -22,6 +22,7 @@ PaletteFrame::PaletteFrame(QWidget *parent)
     setAutoFillBackground(true);
     QPalette colours = palette();
     colours.setColor(QPalette::Window, QColor(255, 255, 192));
+    colours.setColor(QPalette::WindowText, Qt::black);
     setPalette(colours);
 
     for (int i = 0; i < kCells; ++i) {

@@ -67,6 +67,18 @@ void setColour(QWidget *widget, QPalette::ColorRole role, const QColor &colour)
     widget->setPalette(colours);
 }
 
+// A box of the program's own light colour gets the text and selection colours to go with
+// it: the desktop's (white text under a dark theme) would not show on it.
+void setBoxColours(QWidget *widget)
+{
+    QPalette colours = widget->palette();
+    colours.setColor(QPalette::Base, kBoxBackground);
+    colours.setColor(QPalette::Text, Qt::black);
+    colours.setColor(QPalette::Highlight, QColor(0, 0, 128));
+    colours.setColor(QPalette::HighlightedText, Qt::white);
+    widget->setPalette(colours);
+}
+
 QFont captionFont(qreal points)
 {
     QFont font(QStringLiteral("Arial"));
@@ -131,7 +143,7 @@ public:
         auto *edit = new QLineEdit(firstText(box), m_pane);
         edit->setObjectName(name);
         edit->setGeometry(place);
-        setColour(edit, QPalette::Base, kBoxBackground);
+        setBoxColours(edit);
         edit->setCursorPosition(0);
         m_controls.lineBoxes[box] = edit;
     }
@@ -143,7 +155,7 @@ public:
         edit->setGeometry(place);
         edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        setColour(edit, QPalette::Base, kBoxBackground);
+        setBoxColours(edit);
         m_controls.textBoxes[box] = edit;
     }
 
@@ -155,8 +167,8 @@ public:
         combo->setMaxVisibleItems(12);
         combo->showSize(SiteSizeLists::firstText(list));
         combo->setGeometry(place);
-        setColour(combo, QPalette::Base, kBoxBackground);
-        setColour(combo->lineEdit(), QPalette::Base, kBoxBackground);
+        setBoxColours(combo);
+        setBoxColours(combo->lineEdit());
         m_controls.lists[list] = combo;
     }
 
@@ -337,6 +349,7 @@ SiteControls build(QWidget *window)
         pane->setGeometry(0, kPaneTop, kPaneWidth, kPaneHeight);
         pane->setAutoFillBackground(true);
         setColour(pane, QPalette::Window, kPaneBackground);
+        setColour(pane, QPalette::WindowText, Qt::black);
         pane->setVisible(i == 0);
         controls.panes[i] = pane;
     }

@@ -56,6 +56,7 @@ SiteWindow::SiteWindow(const ProjectSettings &settings, UserDialogs &dialogs, Cu
     setAutoFillBackground(true);
     QPalette colours = palette();
     colours.setColor(QPalette::Window, QColor(192, 192, 192));
+    colours.setColor(QPalette::WindowText, Qt::black);
     setPalette(colours);
 
     m_preview = newView(QStringLiteral("WB"), this);

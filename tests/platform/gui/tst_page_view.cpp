@@ -44,10 +44,10 @@ private:
     HtmlDocument *doc = nullptr;
     PageView *view = nullptr;
 
-    void show(bool routeClicks)
+    void show(const ClickRouting &routing)
     {
         QSignalSpy shown(view, &PageView::documentShown);
-        view->showDocument(routeClicks);
+        view->showDocument(routing);
         QVERIFY(shown.wait(30000));
         QVERIFY(view->isDocumentShown());
     }
@@ -83,20 +83,20 @@ private slots:
     void showsWhatTheDocumentHolds_andRunsNoPageScript()
     {
         doc->elementById("field").setValue("из документа");
-        show(false);
+        show(ClickRouting::none());
         QCOMPARE(evaluate(web(), "document.getElementById('top').textContent").toString(), QString("Страница"));
         QCOMPARE(evaluate(web(), "document.getElementById('field').value").toString(), QString("из документа"));
         QVERIFY(evaluate(web(), "document.title").toString() != QLatin1String("page script ran"));
 
         doc->setBodyInnerHtml("<p id=\"second\">Вторая</p>");
-        show(false);
+        show(ClickRouting::none());
         QCOMPARE(evaluate(web(), "document.getElementById('second').textContent").toString(), QString("Вторая"));
         QCOMPARE(evaluate(web(), "document.getElementById('top')").isNull(), true);
     }
 
     void routedClick_reportsTheIdAndCancelsTheLink()
     {
-        show(true);
+        show(ClickRouting::all());
         const QString address = currentAddress(web());
         QSignalSpy clicked(view, &PageView::elementClicked);
         QSignalSpy external(view, &PageView::externalLinkRequested);
@@ -126,7 +126,7 @@ private slots:
     {
         QFETCH(QString, clickOn);
         QFETCH(QString, reported);
-        show(true);
+        show(ClickRouting::all());
         const QString address = currentAddress(web());
         QSignalSpy clicked(view, &PageView::elementClicked);
         QSignalSpy external(view, &PageView::externalLinkRequested);
@@ -139,7 +139,7 @@ private slots:
 
     void clickOnElementWithoutId_reportsAnEmptyId()
     {
-        show(true);
+        show(ClickRouting::all());
         QSignalSpy clicked(view, &PageView::elementClicked);
         const QVariantList xy = evaluate(web(),
                                          "(function(){var r=document.querySelector('.noid').getBoundingClientRect();"
@@ -154,7 +154,7 @@ private slots:
 
     void unroutedClick_reportsNothingAndWebLinksGoOutside()
     {
-        show(false);
+        show(ClickRouting::none());
         const QString address = currentAddress(web());
         QSignalSpy clicked(view, &PageView::elementClicked);
         QSignalSpy external(view, &PageView::externalLinkRequested);
@@ -173,9 +173,56 @@ private slots:
         QCOMPARE(clicked.size(), 0);
     }
 
+    // With some ids routed, a click on one of them is the program's alone; every other
+    // link does what it does without routing.
+    void routedIds_theirClicksAreReported_otherLinksGoOutside_data()
+    {
+        QTest::addColumn<QStringList>("routed");
+        QTest::addColumn<QString>("clickOn");
+        QTest::addColumn<QString>("reported"); // null: nothing reported
+        QTest::addColumn<QUrl>("outside");     // empty: nothing opened outside
+        const QStringList routed{"go", "start"};
+        QTest::newRow("routed link: reported, not followed") << routed << "go" << "go" << QUrl();
+        QTest::newRow("caption of a routed button: the button") << routed << "caption" << "start" << QUrl();
+        QTest::newRow("other link with a window of its own: outside")
+            << routed << "blank" << QString() << QUrl("https://example.invalid/new");
+        QTest::newRow("other web link: outside")
+            << QStringList{"start"} << "go" << QString() << QUrl("http://example.invalid/away");
+        QTest::newRow("id differing in letter case only: not routed")
+            << QStringList{"Go"} << "go" << QString() << QUrl("http://example.invalid/away");
+        QTest::newRow("other link inside the program: stays") << routed << "inside" << QString() << QUrl();
+        QTest::newRow("element without id: nothing") << routed << "plain-target" << QString() << QUrl();
+    }
+
+    void routedIds_theirClicksAreReported_otherLinksGoOutside()
+    {
+        QFETCH(QStringList, routed);
+        QFETCH(QString, clickOn);
+        QFETCH(QString, reported);
+        QFETCH(QUrl, outside);
+        show(ClickRouting::ids(routed));
+        QVERIFY(view->routesClicks());
+        const QString address = currentAddress(web());
+        QSignalSpy clicked(view, &PageView::elementClicked);
+        QSignalSpy external(view, &PageView::externalLinkRequested);
+
+        QVERIFY(clickElement(web(), clickOn));
+        if (!reported.isNull())
+            QVERIFY(QTest::qWaitFor([&] { return !clicked.isEmpty(); }, 20000));
+        if (!outside.isEmpty())
+            QVERIFY(QTest::qWaitFor([&] { return !external.isEmpty(); }, 20000));
+        QCOMPARE(currentAddress(web()), address);
+        QCOMPARE(clicked.size(), reported.isNull() ? 0 : 1);
+        if (!reported.isNull())
+            QCOMPARE(clicked.at(0).at(0).toString(), reported);
+        QCOMPARE(external.size(), outside.isEmpty() ? 0 : 1);
+        if (!outside.isEmpty())
+            QCOMPARE(external.at(0).at(0).toUrl(), outside);
+    }
+
     void typedValues_reachTheDocumentBeforeTheClickThatFollows()
     {
-        show(true);
+        show(ClickRouting::all());
         QString valueWhenClicked;
         connect(view, &PageView::elementClicked, this,
                 [&](const QString &) { valueWhenClicked = doc->elementById("field").value(); });
@@ -191,7 +238,7 @@ private slots:
 
     void typedValues_goToTheRightOneOfTwoFieldsWithOneId()
     {
-        show(false);
+        show(ClickRouting::none());
         const QString script =
             "(function(){var t=document.querySelectorAll('[id=twin]')[1];"
             "var r=t.getBoundingClientRect();return [r.left + r.width/2, r.top + r.height/2];})()";
@@ -208,11 +255,11 @@ private slots:
     {
         for (int round = 0; round < 5; ++round) {
             doc->setBodyInnerHtml("<p id=\"a\">1</p>");
-            view->showDocument(true);
+            view->showDocument(ClickRouting::all());
             doc->clear();
-            view->showDocument(false);
+            view->showDocument(ClickRouting::none());
             doc->setBodyInnerHtml(QString("<p id=\"c\">%1</p>").arg(round));
-            view->showDocument(false);
+            view->showDocument(ClickRouting::none());
             WAIT_VERIFY(view->isDocumentShown(), 30000);
             QCOMPARE(evaluate(web(), "document.getElementById('c').textContent").toString(), QString::number(round));
             QVERIFY(evaluate(web(), "document.getElementById('a')").isNull());
@@ -220,8 +267,8 @@ private slots:
         QSignalSpy clicked(view, &PageView::elementClicked);
         QSignalSpy external(view, &PageView::externalLinkRequested);
         doc->setBodyInnerHtml(QString::fromUtf8(kPage));
-        view->showDocument(true);
-        view->showDocument(false);
+        view->showDocument(ClickRouting::all());
+        view->showDocument(ClickRouting::none());
         WAIT_VERIFY(view->isDocumentShown(), 30000);
         QVERIFY(clickElement(web(), "go"));
         WAIT_COMPARE(external.size(), 1, 20000);
@@ -230,7 +277,7 @@ private slots:
 
     void edits_showInThePageWithoutANewLoad()
     {
-        show(true);
+        show(ClickRouting::all());
         evaluate(web(), "window.laritonTestMarker = 'same page'");
         QSignalSpy loads(web()->page(), &QWebEnginePage::loadStarted);
 
@@ -255,7 +302,7 @@ private slots:
     void edits_findTheirElementAfterElementsWentBeforeIt()
     {
         doc->setBodyInnerHtml("<p id=\"a\">x<b>y</b><i>z</i></p><p id=\"b\">b</p>");
-        show(true);
+        show(ClickRouting::all());
         doc->elementById("a").setInnerText("только текст");
         doc->elementById("b").setInnerText("второй");
         WAIT_COMPARE(textOf("b"), QString("второй"), 20000);
@@ -287,7 +334,7 @@ private slots:
         for (int page = 0; page < 2; ++page) {
             inside->document().setBodyInnerHtml(QStringLiteral("<a href=\"x.htm\">ссылка %1</a>").arg(page));
             QSignalSpy shown(inside, &PageView::documentShown);
-            inside->showDocument(true);
+            inside->showDocument(ClickRouting::all());
             QVERIFY(shown.wait(30000));
             QWidget *shownPage = inside->webView()->focusProxy();
             QVERIFY(shownPage);
@@ -305,7 +352,7 @@ private slots:
     void edits_keepTheScrollPosition()
     {
         doc->setBodyInnerHtml(QString::fromUtf8(kLongPage));
-        show(true);
+        show(ClickRouting::all());
         scrollTo(800);
         doc->elementById("top").setInnerText("Изменено");
         doc->elementById("end").setAttribute("title", "конец");
@@ -328,18 +375,18 @@ private slots:
         QFETCH(int, expectedTop);
         view->setKeepsScrollPosition(keep);
         doc->setBodyInnerHtml(QString::fromUtf8(kLongPage));
-        show(true);
+        show(ClickRouting::all());
         scrollTo(800);
         doc->setDocument(QString::fromUtf8(kLongPage).replace("Начало", "Заново"));
-        show(true);
+        show(ClickRouting::all());
         QCOMPARE(textOf("top"), QString("Заново"));
         WAIT_COMPARE(scrollTop(), expectedTop, 20000);
         if (keep) {
             // Twice in a row, the second before the first is there.
             doc->setDocument(QString::fromUtf8(kLongPage));
-            view->showDocument(true);
+            view->showDocument(ClickRouting::all());
             doc->setDocument(QString::fromUtf8(kLongPage).replace("Начало", "Третий"));
-            show(true);
+            show(ClickRouting::all());
             QCOMPARE(textOf("top"), QString("Третий"));
             WAIT_COMPARE(scrollTop(), expectedTop, 20000);
         }
@@ -362,9 +409,9 @@ private slots:
         for (int line = 0; line < 8000; ++line)
             page += QStringLiteral("<p>строка %1 длинной страницы, которую читают не за один раз</p>").arg(line);
         doc->setBodyInnerHtml(page);
-        show(true);
-        const int place =
-            atTheEnd ? evaluate(web(), "document.documentElement.scrollHeight - window.innerHeight").toInt() : 800;
+        show(ClickRouting::all());
+        const int place = atTheEnd ? evaluate(web(), "document.documentElement.scrollHeight - window.innerHeight").toInt()
+                                   : 800;
         scrollTo(place);
 
         // Notes where the next page stands in each frame whose layout changed its size, after
@@ -383,7 +430,7 @@ private slots:
         web()->page()->scripts().insert(recorder);
 
         doc->setDocument(doc->toHtml().replace(QStringLiteral("Начало"), QStringLiteral("Заново")));
-        show(true);
+        show(ClickRouting::all());
         QCOMPARE(textOf("top"), QString("Заново"));
         WAIT_COMPARE(scrollTop(), place, 20000);
         const QVariantList frames = evaluate(web(), "window.framesSeen").toList();
@@ -401,7 +448,7 @@ private slots:
     // Edits at every stage of a new load, the last of each must be in the page shown.
     void editsDuringALoad_areInThePageShown()
     {
-        show(true);
+        show(ClickRouting::all());
         int edits = 0;
         auto edit = [&] {
             ++edits;
@@ -415,7 +462,7 @@ private slots:
         connect(view, &PageView::documentShown, this, edit);
         for (int round = 0; round < 3; ++round) {
             doc->setDocument(QString::fromUtf8(kPage));
-            view->showDocument(true);
+            view->showDocument(ClickRouting::all());
             edit();
             WAIT_VERIFY(view->isDocumentShown(), 30000);
             WAIT_COMPARE(textOf("top"), QString::number(edits), 20000);
@@ -428,10 +475,10 @@ private slots:
 
     void markup_showsWithTheNextShowing()
     {
-        show(true);
+        show(ClickRouting::all());
         doc->elementById("top").setInnerHtml("<b id=\"bold\">жирный</b>");
         doc->elementById("go").setAttribute("title", "after markup");
-        show(true);
+        show(ClickRouting::all());
         QCOMPARE(textOf("bold"), QString("жирный"));
         QCOMPARE(evaluate(web(), "document.getElementById('go').title").toString(), QString("after markup"));
     }
@@ -446,7 +493,7 @@ private slots:
     void routedLinks_openNothingWithAnyButton()
     {
         QFETCH(int, button);
-        show(true);
+        show(ClickRouting::all());
         const QString address = currentAddress(web());
         QSignalSpy external(view, &PageView::externalLinkRequested);
         QSignalSpy loads(web()->page(), &QWebEnginePage::loadStarted);
@@ -470,7 +517,8 @@ private slots:
         // Each click's call is still under way when the next page comes.
         for (int round = 0; round < 16; ++round) {
             doc->setBodyInnerHtml(round % 2 ? QString::fromUtf8(kPage) : QString::fromUtf8(kLongPage));
-            show(round % 2 == 0);
+            const ClickRouting routings[] = {ClickRouting::all(), ClickRouting::none(), ClickRouting::ids({"top"})};
+            show(routings[round % 3]);
             QVERIFY(clickElement(web(), "top"));
         }
         currentAddress(web()); // whatever the page said has arrived
@@ -480,10 +528,10 @@ private slots:
 
     void newDocument_dropsTheRoutingOfTheOldOne()
     {
-        show(true);
+        show(ClickRouting::all());
         doc->clear();
         doc->setBodyInnerHtml(QString::fromUtf8(kPage));
-        show(false);
+        show(ClickRouting::none());
         QSignalSpy clicked(view, &PageView::elementClicked);
         QSignalSpy external(view, &PageView::externalLinkRequested);
         QVERIFY(clickElement(web(), "go"));
@@ -499,7 +547,7 @@ private slots:
         hidden.resize(400, 300);
         QVERIFY(hidden.isHidden());
         QSignalSpy shown(&hidden, &PageView::documentShown);
-        hidden.showDocument(true);
+        hidden.showDocument(ClickRouting::all());
         QTest::qWait(200); // the view's own first showing would have come by now
         QVERIFY(hidden.webView()->url().isEmpty());
         QVERIFY(!hidden.isDocumentShown());
@@ -516,7 +564,7 @@ private slots:
     // its own edits and reports its own clicks; the profile goes with the last view.
     void viewsShareOneProfile_eachWithItsOwnPage()
     {
-        show(true);
+        show(ClickRouting::all());
         QPointer<QWebEngineProfile> profile = web()->page()->profile();
         auto second = std::make_unique<PageView>();
         second->document().setBodyInnerHtml(
@@ -524,7 +572,7 @@ private slots:
         second->resize(400, 300);
         second->show();
         QSignalSpy secondShown(second.get(), &PageView::documentShown);
-        second->showDocument(true);
+        second->showDocument(ClickRouting::all());
         QVERIFY(secondShown.wait(30000));
         QCOMPARE(second->webView()->page()->profile(), profile.data());
 

@@ -35,6 +35,17 @@ private:
         box.moveCursor(QTextCursor::End);
     }
 
+    // `data` dropped at the end of the box's text, as a drag from another program ends.
+    static void drop(PlainTextBox &box, const QMimeData &data)
+    {
+        const QPoint end = box.cursorRect().center();
+        QDragEnterEvent enter(end, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(box.viewport(), &enter);
+        QDropEvent dropped(end, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(box.viewport(), &dropped);
+        QCoreApplication::processEvents();
+    }
+
 private slots:
     void pastingNothing_leavesTheBoxAsItWas_data()
     {
@@ -90,16 +101,37 @@ private slots:
         QTest::keyClick(&box, Qt::Key_V, Qt::ControlModifier);
         QCoreApplication::processEvents();
         QCOMPARE(box.toPlainText(), QStringLiteral("abc"));
+        drop(box, data);
+        QCOMPARE(box.toPlainText(), QStringLiteral("abc"));
     }
 
-    void pastingText_insertsIt()
+    void textArriving_insertsIt_data()
     {
+        QTest::addColumn<bool>("throughClipboard");
+        QTest::newRow("pasted with Ctrl+V") << true;
+        QTest::newRow("dropped") << false;
+    }
+
+    void textArriving_insertsIt()
+    {
+        QFETCH(bool, throughClipboard);
         PlainTextBox box(QStringLiteral("abc"));
         showFocused(box);
-        QGuiApplication::clipboard()->setText(QStringLiteral(" и ещё"), QClipboard::Clipboard);
-        QTest::keyClick(&box, Qt::Key_V, Qt::ControlModifier);
-        WAIT_COMPARE(box.toPlainText(), QStringLiteral("abc и ещё"));
-        emptyClipboards();
+        if (throughClipboard) {
+            QGuiApplication::clipboard()->setText(QStringLiteral(" и ещё"), QClipboard::Clipboard);
+            // Wayland hands the clipboard only to a window with the keyboard focus, and a
+            // compositor without a seat (headless weston) gives that to none.
+            if (QGuiApplication::clipboard()->text() != QStringLiteral(" и ещё"))
+                QSKIP("The windowing system does not let this test take the clipboard");
+            QTest::keyClick(&box, Qt::Key_V, Qt::ControlModifier);
+            emptyClipboards();
+        } else {
+            QMimeData data;
+            data.setText(QStringLiteral(" и ещё"));
+            drop(box, data);
+        }
+        QVERIFY2(QTest::qWaitFor([&] { return box.toPlainText() == QStringLiteral("abc и ещё"); }),
+                 qPrintable(box.toPlainText()));
     }
 };
 

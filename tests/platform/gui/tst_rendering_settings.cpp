@@ -28,7 +28,7 @@ private slots:
         view.show();
         QVERIFY(QTest::qWaitForWindowExposed(&view));
         QSignalSpy shown(&view, &PageView::documentShown);
-        view.showDocument(false);
+        view.showDocument(ClickRouting::none());
         QVERIFY(shown.wait(30000));
         const QColor block(200, 30, 40);
         auto drawnAt = [&view](const QPoint &p) { return view.grab().toImage().pixelColor(p); };

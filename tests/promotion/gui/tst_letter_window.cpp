@@ -3,7 +3,6 @@
 #include "TestFiles.h"
 #include "TestSettings.h"
 
-#include "Cp1251.h"
 #include "LetterWindow.h"
 #include "LetterWindowKeeper.h"
 #include "Wait.h"
@@ -147,12 +146,13 @@ void LetterWindowTest::generateWithBoxesAsLoaded()
     QTest::mouseClick(m_window->findChild<QPushButton *>(QStringLiteral("Command2")), Qt::LeftButton);
 
     const QString path = m_dir.path() + QStringLiteral("/email.txt");
-    QCOMPARE(readFile(path), Cp1251::encode(QStringLiteral("Уважаемый пользователь Интернета!\r\n"
-                                                           "Скачайте программу: http://dl.example/p.zip\r\n"
-                                                           "Подробности: http://site.example\r\n"
-                                                           "Ещё раз ссылка: http://dl.example/p.zip\r\n"
-                                                           "Пишите: me@mail.example\r\n"
-                                                           "Участник проекта Ларитон.\r\n")));
+    QCOMPARE(readFile(path), QStringLiteral("Уважаемый пользователь Интернета!\r\n"
+                                            "Скачайте программу: http://dl.example/p.zip\r\n"
+                                            "Подробности: http://site.example\r\n"
+                                            "Ещё раз ссылка: http://dl.example/p.zip\r\n"
+                                            "Пишите: me@mail.example\r\n"
+                                            "Участник проекта Ларитон.\r\n")
+                                 .toUtf8());
     QVERIFY(!m_window->isVisible());
     QCOMPARE(m_log.events.size(), 3);
     QCOMPARE(m_log.events.at(0), QStringLiteral("open ") + path);
@@ -170,7 +170,7 @@ void LetterWindowTest::generateWithTypedText()
     box(QStringLiteral("Text6"))->setText(QStringLiteral("@Obrach@"));
     QTest::mouseClick(m_window->findChild<QPushButton *>(QStringLiteral("Command2")), Qt::LeftButton);
 
-    const QString letter = Cp1251::decode(readFile(m_dir.filePath(QStringLiteral("email.txt"))));
+    const QString letter = QString::fromUtf8(readFile(m_dir.filePath(QStringLiteral("email.txt"))));
     QVERIFY2(letter.startsWith(QStringLiteral("Hello,  friend!\r\n")), qPrintable(letter));
     QVERIFY2(letter.contains(QStringLiteral("Пишите: @Obrach@\r\n")), qPrintable(letter));
     QVERIFY2(letter.endsWith(QStringLiteral("\r\nhttp://site.example\r\n")), qPrintable(letter));

@@ -2,6 +2,7 @@
 // that it writes into "Ларитон" in the documents folder of a home of this test, uses the
 // rebranded copy there, and restarts itself instead of starting the copy.
 
+#include "FakeDesktopOpener.h"
 #include "ProgramFolder.h"
 #include "TestFiles.h"
 #include "WebEngineTestMain.h"
@@ -58,6 +59,9 @@ bool endPrograms(const QString &folder)
 class InstalledProgramTest final : public QObject {
     Q_OBJECT
 
+    // The restarted program opens the working folder; here nothing is opened.
+    FakeDesktopOpener desktop;
+
     QString documents;
     QString working;
     QString copy;
@@ -79,9 +83,6 @@ private slots:
     {
         // The documents folder of this test's home, whatever the machine's desktop says.
         qunsetenv("XDG_CONFIG_HOME");
-        // The restarted program opens the working folder; on a machine without a file
-        // manager xdg-open would try one browser after another.
-        qputenv("BROWSER", "true");
         documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
         QVERIFY(documents.startsWith(QDir::homePath()));
         working = QDir(documents).filePath(QStringLiteral("Ларитон"));

@@ -221,12 +221,28 @@ private slots:
         clickIn("AllSpon");
         WAIT_COMPARE(opener.opened, defaultSponsors(12), 20000);
 
+        // Every other link opens outside as on any page: a sponsor's own.
         opener.opened.clear();
         clickIn("wmmail-link");
+        QVERIFY(QTest::qWaitFor([&] { return !opener.opened.isEmpty(); }, 20000));
+        QCOMPARE(opener.opened, defaultSponsors(6));
+        opener.opened.clear();
         clickIn("AllPostSpon0", Spot::Start); // its text, before the link inside
         QCOMPARE(opener.opened, QStringList());
         QCOMPARE(currentAddress(web()), address);
         QVERIFY(web()->url().toString().startsWith("lariton://page/"));
+    }
+
+    // After button 3 has routed the document's clicks, the links of the other pages shown
+    // in it still open outside.
+    void afterButton3_theLinksOfOtherPagesStillOpen()
+    {
+        press(3);
+        press(5);
+        clickIn("more");
+        QVERIFY(QTest::qWaitFor([&] { return !opener.opened.isEmpty(); }, 20000));
+        QCOMPARE(opener.opened, QStringList{"http://" + lookupSetting(data->settings, "earnp")});
+        QVERIFY(mainWindow->logic().pageArea().routesClicks());
     }
 
     void programsOwnEarnPage_opensItsSponsorsAndLandsInCurHtm()
@@ -282,6 +298,19 @@ private slots:
         press(3);
         clickIn("AllSpon");
         WAIT_COMPARE(opener.opened, defaultSponsors(12), 20000);
+    }
+
+    // A section button reached with the Tab key wears a black frame, not only a darker face.
+    void focusedSectionButton_showsAFrame()
+    {
+        MenuButton *button = mainWindow->sectionButton(3);
+        const QPoint edge(1, button->height() / 2);
+        QCOMPARE(button->grab().toImage().pixelColor(edge) == QColor(Qt::black), false);
+        QVERIFY(activateOnSharedDisplay(mainWindow.get()));
+        button->setFocus(Qt::TabFocusReason);
+        if (!button->hasFocus())
+            QSKIP("The windowing system gives this window no keyboard focus (Wayland without a seat)");
+        QCOMPARE(button->grab().toImage().pixelColor(edge), QColor(Qt::black));
     }
 
     void returnFromAMessageBox_keepsThePage()

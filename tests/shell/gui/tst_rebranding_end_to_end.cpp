@@ -3,6 +3,7 @@
 // process, standing for the program in a folder of its own; the temporary copy and the
 // rebranded program are the real program, started as separate processes.
 
+#include "FakeDesktopOpener.h"
 #include "ProgramFolder.h"
 #include "WebEngineTestMain.h"
 #include "WizardDriver.h"
@@ -18,6 +19,8 @@ private slots:
     {
         ProgramFolder folder;
         QVERIFY(folder.installProgram("lariton"));
+        // The rebranded program opens its folder; here nothing is opened.
+        FakeDesktopOpener desktop;
         // The programs started from here report to the folder's message log.
         qputenv("LARITON_MESSAGE_LOG", QFile::encodeName(folder.logPath()));
         ProgramInProcess program(folder.filePath("lariton"));

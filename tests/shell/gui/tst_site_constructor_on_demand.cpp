@@ -1,5 +1,5 @@
 #include "SiteConstructorOnDemand.h"
-#include "Wait.h"
+#include "WindowActivation.h"
 
 #include <QCloseEvent>
 #include <QtTest>
@@ -31,7 +31,10 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(first));
         QCOMPARE(made, 1);
         QVERIFY(first->testAttribute(Qt::WA_DeleteOnClose));
-        QVERIFY(first->x() > main.x()); // beside the main window, not over it
+        // Beside the main window, not over it, where the program may place windows; on
+        // Wayland the compositor places it, and showing it is all that is asked.
+        if (programActivatesAndPlacesWindows())
+            QVERIFY(first->x() > main.x());
 
         first->setWindowTitle("kept"); // stands for a design in progress
         first->hide();
