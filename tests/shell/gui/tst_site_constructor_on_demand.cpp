@@ -1,4 +1,5 @@
 #include "SiteConstructorOnDemand.h"
+#include "Wait.h"
 #include "WindowActivation.h"
 
 #include <QCloseEvent>
