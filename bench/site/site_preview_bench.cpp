@@ -351,8 +351,13 @@ int main(int argc, char **argv)
         loads = 0;
         emit sizes->activated(sizes->findText(size));
         waitFor([&] { return loads > 0 && constructor->preview().isDocumentShown(); });
-        place = std::min(place, PageViewDriver::evaluate(preview, QStringLiteral("(function () {"
-            " window.scrollTo(0, document.documentElement.scrollHeight); return window.scrollY; })()")).toInt());
+        place = std::min(
+            place,
+            PageViewDriver::evaluate(
+                preview, QStringLiteral(
+                             "(function () {"
+                             " window.scrollTo(0, document.documentElement.scrollHeight); return window.scrollY; })()"))
+                .toInt());
     }
     loads = 0;
     PageViewDriver::evaluate(preview, QStringLiteral("window.scrollTo(0, %1)").arg(place));
@@ -420,8 +425,10 @@ int main(int argc, char **argv)
     report("keystroke in the heading box to the next frame with it", keystrokes, minimalKeystrokes, 1.5);
     report("heading size chosen to the rebuilt preview painted", rebuilds, minimalRebuilds, 1.3);
     std::printf("  page loads per choice: %.2f (goal: 1)\n", double(timedLoads) / rounds);
-    std::printf("  rebuilds that painted a frame at another place than the kept one (%d px down): %d of %d (goal: 0);"
-                " a page not yet whole at that place: %d\n", place, misplaced, rounds, unfinished);
+    std::printf(
+        "  rebuilds that painted a frame at another place than the kept one (%d px down): %d of %d (goal: 0);"
+        " a page not yet whole at that place: %d\n",
+        place, misplaced, rounds, unfinished);
     report("button 7 to the constructor's window mapped", mapping, minimalMapping, 1.3);
     report("button 7 to the constructor's preview painted", opening, minimalOpening, 1.2);
     if (PaintWatch::unpainted > 0)

@@ -29,8 +29,8 @@ PackageTools PackageTools::ofSystem()
     return {found(QStringLiteral("dpkg-deb")), found(QStringLiteral("dpkg-query"))};
 }
 
-HandOnPackageResult buildHandOnPackage(const PackageSource &source, const QString &dpkgDeb,
-                                       const QString &outputFolder, const QString &outputName)
+HandOnPackageResult buildHandOnPackage(const PackageSource &source, const QString &dpkgDeb, const QString &outputFolder,
+                                       const QString &outputName)
 {
     HandOnPackageResult result;
     if (!QFileInfo(dpkgDeb).isAbsolute() || !QFileInfo(dpkgDeb).isExecutable()) {
@@ -41,28 +41,28 @@ HandOnPackageResult buildHandOnPackage(const PackageSource &source, const QStrin
     ScratchEntries::removeLeftovers(outputFolder);
     const ScratchEntries::Folder scratch(outputFolder);
     if (!scratch.held()) {
-        result.failure = PackageFailure{Kind::WriteFailed, outputFolder, scratch.failureErrno() ? scratch.failureErrno() : EIO, {}};
+        result.failure =
+            PackageFailure{Kind::WriteFailed, outputFolder, scratch.failureErrno() ? scratch.failureErrno() : EIO, {}};
         return result;
     }
     const QString root = scratch.filePath(QStringLiteral("root"));
     const QString built = scratch.filePath(QStringLiteral("package.deb"));
     StagedTree staged = stagePackageTree(source, root);
     if (!staged.failure) {
-        const SystemTool::Run run = SystemTool::run(
-            dpkgDeb,
-            // gzip, not dpkg-deb's default xz: it packs the program several times faster, which
-            // the participant waits for at every rebranding, for a package a fifth larger.
-            {QStringLiteral("--root-owner-group"), QStringLiteral("-Zgzip"), QStringLiteral("-z9"),
-             QStringLiteral("--build"), root, built},
-            kBuildLimit);
+        const SystemTool::Run run =
+            SystemTool::run(dpkgDeb,
+                            // gzip, not dpkg-deb's default xz: it packs the program several times faster, which
+                            // the participant waits for at every rebranding, for a package a fifth larger.
+                            {QStringLiteral("--root-owner-group"), QStringLiteral("-Zgzip"), QStringLiteral("-z9"),
+                             QStringLiteral("--build"), root, built},
+                            kBuildLimit);
         if (!run.ok())
             staged.failure = PackageFailure{Kind::ToolFailed, dpkgDeb, 0, run.lastErrorLine()};
     }
-    const QString name =
-        outputName.isEmpty()
-            ? debFileName(source.installed.control.value(QStringLiteral("Package")), staged.version,
-                          source.installed.control.value(QStringLiteral("Architecture")))
-            : outputName;
+    const QString name = outputName.isEmpty()
+                             ? debFileName(source.installed.control.value(QStringLiteral("Package")), staged.version,
+                                           source.installed.control.value(QStringLiteral("Architecture")))
+                             : outputName;
     const QString target = QDir(outputFolder).filePath(name);
     // The package reaches the disk, then its name in the folder: whole or absent, also after a power cut.
     if (!staged.failure) {

@@ -28,8 +28,8 @@ struct HandOnPackageResult {
 // Builds the package from `source` with `dpkgDeb` and puts it at `outputFolder`/`outputName`;
 // an empty name gives the package's Debian file name (NAME_VERSION_ARCH.deb). Whatever
 // fails, nothing is left of the attempt.
-HandOnPackageResult buildHandOnPackage(const PackageSource &source, const QString &dpkgDeb,
-                                       const QString &outputFolder, const QString &outputName = {});
+HandOnPackageResult buildHandOnPackage(const PackageSource &source, const QString &dpkgDeb, const QString &outputFolder,
+                                       const QString &outputName = {});
 
 // Removes the packages to hand on of `package` in `folder` that an earlier build left there,
 // except `keep` (a file name): plain files with names that only buildHandOnPackage gives.

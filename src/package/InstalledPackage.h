@@ -13,10 +13,10 @@
 // installed, their MD5 sums, and the other members of its control area (maintainer
 // scripts and the like) as files of the database.
 struct InstalledPackage {
-    ControlStanza control;             // as dpkg keeps it, Status field included
-    QStringList paths;                 // absolute, in the database's order, "/." left out
+    ControlStanza control;              // as dpkg keeps it, Status field included
+    QStringList paths;                  // absolute, in the database's order, "/." left out
     QHash<QString, QByteArray> md5sums; // absolute path -> hexadecimal digest
-    QStringList controlMembers;        // paths of the control area's files, the MD5 sums left out
+    QStringList controlMembers;         // paths of the control area's files, the MD5 sums left out
 };
 
 struct InstalledPackageQuery {

@@ -9,12 +9,14 @@ QString describePackageFailure(const PackageFailure &failure)
     const QString path = QDir::toNativeSeparators(failure.path);
     switch (failure.kind) {
     case PackageFailure::Kind::NotFromPackage:
-        return QStringLiteral("пакет можно сделать только из программы, установленной из пакета, "
-                              "а %1 не установлена из пакета")
+        return QStringLiteral(
+                   "пакет можно сделать только из программы, установленной из пакета, "
+                   "а %1 не установлена из пакета")
             .arg(path);
     case PackageFailure::Kind::ToolMissing:
-        return QStringLiteral("в системе нет программы %1 (она есть в каждой системе на основе Debian, "
-                              "в пакете dpkg)")
+        return QStringLiteral(
+                   "в системе нет программы %1 (она есть в каждой системе на основе Debian, "
+                   "в пакете dpkg)")
             .arg(path);
     case PackageFailure::Kind::ToolFailed:
         return QStringLiteral("программа %1 завершилась с ошибкой: %2").arg(path, failure.detail);
@@ -28,7 +30,8 @@ QString describePackageFailure(const PackageFailure &failure)
     case PackageFailure::Kind::FileUnreadable:
         return QStringLiteral("не удалось прочитать %1: %2").arg(path, describeSystemError(failure.errorNumber));
     case PackageFailure::Kind::WriteFailed:
-        return QStringLiteral("не удалось записать %1: %2").arg(path, describeWriteFailure(failure.path, failure.errorNumber));
+        return QStringLiteral("не удалось записать %1: %2")
+            .arg(path, describeWriteFailure(failure.path, failure.errorNumber));
     case PackageFailure::Kind::OddFileType:
         return QStringLiteral("%1 не файл, не папка и не ссылка").arg(path);
     case PackageFailure::Kind::ProgramNotWritten:

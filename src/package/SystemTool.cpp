@@ -9,8 +9,8 @@ namespace SystemTool {
 
 const QStringList &systemFolders()
 {
-    static const QStringList folders = {QStringLiteral("/usr/bin"), QStringLiteral("/bin"),
-                                        QStringLiteral("/usr/sbin"), QStringLiteral("/sbin")};
+    static const QStringList folders = {QStringLiteral("/usr/bin"), QStringLiteral("/bin"), QStringLiteral("/usr/sbin"),
+                                        QStringLiteral("/sbin")};
     return folders;
 }
 

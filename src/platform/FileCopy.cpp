@@ -91,7 +91,8 @@ FileCopyResult copyFileAtomically(const QString &sourcePath, const QString &outp
         const int error = errno;
         if (outFd >= 0)
             ::close(outFd);
-        result.error = failure(QStringLiteral("Не удалось записать"), outputPath, describeWriteFailure(outputPath, error));
+        result.error =
+            failure(QStringLiteral("Не удалось записать"), outputPath, describeWriteFailure(outputPath, error));
         return result;
     }
     if (const CopyFailure copied = copyContents(*in.file, out); copied.readError || copied.writeError) {
@@ -113,8 +114,8 @@ FileCopyResult copyFileAtomically(const QString &sourcePath, const QString &outp
         return result;
     }
     out.close();
-    if (const int error = scratch.moveOut(name, outputPath, ScratchEntries::Placement::Replace,
-                                          ScratchEntries::Durability::Synced)) {
+    if (const int error =
+            scratch.moveOut(name, outputPath, ScratchEntries::Placement::Replace, ScratchEntries::Durability::Synced)) {
         result.error = failure(QStringLiteral("Не удалось записать"), outputPath, describeSystemError(error));
         return result;
     }

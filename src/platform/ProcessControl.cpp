@@ -21,8 +21,9 @@ QString SystemProcessControl::startDetached(const QString &program, const QStrin
         return QStringLiteral("это не файл программы");
     if (!file.isExecutable())
         return QStringLiteral("файлу не разрешено запускаться как программе");
-    return QStringLiteral("система не дала запустить программу (возможно, папку смонтировали без права запуска "
-                          "программ или не хватает памяти)");
+    return QStringLiteral(
+        "система не дала запустить программу (возможно, папку смонтировали без права запуска "
+        "программ или не хватает памяти)");
 }
 
 void SystemProcessControl::endNow()

@@ -65,7 +65,8 @@ OpenedRegularFile openRegularFile(const QString &path, qint64 maxBytes, Links li
         // Nothing there, or a file where a folder of the path should be: nothing of that name.
         if (openError == ENOENT || openError == ENOTDIR) {
             result.absent = ::lstat(QFile::encodeName(path).constData(), &info) != 0;
-            result.error = result.absent ? QString() : QStringLiteral("это символическая ссылка, которая никуда не ведёт");
+            result.error = result.absent ? QString()
+                                         : QStringLiteral("это символическая ссылка, которая никуда не ведёт");
         } else if (openError == ELOOP && links == Links::Refuse) {
             result.error = QStringLiteral("это символическая ссылка, а не файл");
         } else if (::stat(QFile::encodeName(path).constData(), &info) == 0 && !S_ISREG(info.st_mode)) {

@@ -229,8 +229,8 @@ Folder::Folder(const QString &parent, const Seam &seam, std::chrono::millisecond
     // sweep never finds a mark that is not held yet.
     const QByteArray newMark = encoded(m_path) + '/' + kNewMarkName;
     Fd mark(::open(newMark.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
-    if (mark.get() < 0 || ::write(mark.get(), kMarkText.constData(), static_cast<size_t>(kMarkText.size()))
-                              != kMarkText.size()) {
+    if (mark.get() < 0
+        || ::write(mark.get(), kMarkText.constData(), static_cast<size_t>(kMarkText.size())) != kMarkText.size()) {
         m_failureErrno = mark.get() < 0 ? errno : (errno ? errno : ENOSPC);
         m_failure = describeSystemError(m_failureErrno);
     } else {
@@ -305,8 +305,8 @@ void removeLeftovers(const QString &parent, const Seam &seam)
         const Fd folder(::openat(parentFd.get(), name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
         if (folder.get() < 0)
             continue; // a link, a file, or gone
-        const Fd mark(::openat(folder.get(), encoded(kMarkName).constData(),
-                               O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+        const Fd mark(
+            ::openat(folder.get(), encoded(kMarkName).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
         struct stat info {};
         if (mark.get() < 0 || ::fstat(mark.get(), &info) != 0 || !S_ISREG(info.st_mode) || !carriesMarkText(mark.get()))
             continue; // no owner mark: not the program's

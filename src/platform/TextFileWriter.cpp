@@ -31,7 +31,8 @@ int writeAll(int fd, const QByteArray &bytes)
 // Creates `path` with `mode` (before the umask) and writes `bytes` into it; 0 or errno.
 int createWithContents(const QString &path, const QByteArray &bytes, mode_t mode, bool exactMode)
 {
-    const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+    const int fd =
+        ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
     if (fd < 0)
         return errno;
     int error = exactMode && ::fchmod(fd, mode) != 0 ? errno : 0;

@@ -23,7 +23,6 @@ QByteArray textFileBytes(const QString &text, QString *replaced = nullptr);
 // participant, when it could not; empty on success.
 QString writeUtf8TextFile(const QString &path, const QString &text);
 
-
 // Like writeTextFile, also replacing the file atomically, but without waiting for the
 // disk to hold it: for a file that only records what the program shows, written while
 // the participant waits for the page. (Waiting for the disk takes tens of milliseconds

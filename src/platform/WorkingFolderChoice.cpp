@@ -57,9 +57,8 @@ QString usableDocumentsFolder(const QString &reported, bool homeIsSet)
 
 WorkingFolderChoice chooseWorkingFolder(const QString &installedExecutablePath)
 {
-    const QString documents =
-        usableDocumentsFolder(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
-                              !qEnvironmentVariableIsEmpty("HOME"));
+    const QString documents = usableDocumentsFolder(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
+                                                    !qEnvironmentVariableIsEmpty("HOME"));
     return chooseWorkingFolder({.running = ExecutableFile::path(), .installed = installedExecutablePath}, documents,
                                &canCreateFilesIn);
 }

@@ -11,8 +11,8 @@
 #include <optional>
 
 // Writes the filled invitation letter to "email.txt" in the working folder (made when
-// missing) in UTF-8 with CR LF line ends, opens it and tells the participant. Cheap to copy; the opener and the notifier must
-// outlive every copy.
+// missing) in UTF-8 with CR LF line ends, opens it and tells the participant. Cheap to copy; the opener and the
+// notifier must outlive every copy.
 class LetterGenerator final {
 public:
     using TemplateSource = std::function<std::optional<QString>()>;

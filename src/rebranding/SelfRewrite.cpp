@@ -159,7 +159,8 @@ QString newProjectMessage(const RebrandingFiles &files, const HandOnOutcome &pac
     // Each path on a line of its own, so the box never breaks one in the middle of a name.
     const QString copy = QStringLiteral("Программа с Вашими ссылками:\n%1").arg(shown(files.mainFile));
     if (package.packagePath.isEmpty())
-        return done + QLatin1Char('\n') + copy + QStringLiteral("\nПакет для раздачи не создан: %1.").arg(package.problem);
+        return done + QLatin1Char('\n') + copy
+               + QStringLiteral("\nПакет для раздачи не создан: %1.").arg(package.problem);
     return done
            + QStringLiteral("\nРаздавайте этот пакет: он устанавливает программу с Вашими ссылками.\n%1\n")
                  .arg(shown(package.packagePath))

@@ -58,9 +58,8 @@ ReadBlockResult readSettingsBlock(QFile &file, const QString &path, const Config
     std::optional<ProjectSettings> settings = ConfigBlock::readRecord(file, *search.offset + ConfigBlock::kMarkerSize);
     if (!settings) {
         result.status = ReadBlockResult::Status::Damaged;
-        result.problem =
-            QStringLiteral("Блок настроек в файле программы %1 повреждён: он обрывается на конце файла.")
-                .arg(QDir::toNativeSeparators(path));
+        result.problem = QStringLiteral("Блок настроек в файле программы %1 повреждён: он обрывается на конце файла.")
+                             .arg(QDir::toNativeSeparators(path));
         return result;
     }
     // A block an older build wrote has no entry for a setting added since: it gets the default.

@@ -89,8 +89,8 @@ int makePackage(const QString &outputPath, const QString &installedExecutable)
     }
     const QFileInfo output(outputPath);
     if (!canCreateFilesIn(output.absolutePath())) {
-        printLine(stderr, QStringLiteral("В папку %1 нельзя записывать файлы: нет прав на запись.")
-                              .arg(output.absolutePath()));
+        printLine(stderr,
+                  QStringLiteral("В папку %1 нельзя записывать файлы: нет прав на запись.").arg(output.absolutePath()));
         return 2;
     }
     if (!isSameFile(ExecutableFile::path(), installedExecutable)) {
@@ -99,9 +99,8 @@ int makePackage(const QString &outputPath, const QString &installedExecutable)
                               .arg(installedExecutable, ExecutableFile::path()));
         return 2;
     }
-    const HandOnOutcome package =
-        makeHandOnPackage(startupSettings(installedExecutable), ExecutableFile::path(), output.absolutePath(),
-                          output.fileName());
+    const HandOnOutcome package = makeHandOnPackage(startupSettings(installedExecutable), ExecutableFile::path(),
+                                                    output.absolutePath(), output.fileName());
     if (package.packagePath.isEmpty()) {
         printLine(stderr, QStringLiteral("Пакет не создан: %1.").arg(package.problem));
         return 2;
@@ -123,17 +122,25 @@ const char kUsage[] =
     "  --version                 версия программы\n";
 
 const QStringList kOptions = {QStringLiteral("--print-settings"), QStringLiteral("--make-copy"),
-                              QStringLiteral("--make-package"), QStringLiteral("--help"),
-                              QStringLiteral("--version")};
+                              QStringLiteral("--make-package"), QStringLiteral("--help"), QStringLiteral("--version")};
 
 // The toolkit's own options, which it takes off the command line itself; those that take
 // a value take the next argument (or "=value").
-const QStringList kToolkitOptionsWithValue = {
-    QStringLiteral("-platform"), QStringLiteral("-platformpluginpath"), QStringLiteral("-platformtheme"),
-    QStringLiteral("-plugin"),   QStringLiteral("-qwindowgeometry"),    QStringLiteral("-qwindowicon"),
-    QStringLiteral("-qwindowtitle"), QStringLiteral("-session"),       QStringLiteral("-style"),
-    QStringLiteral("-stylesheet"), QStringLiteral("-display"),         QStringLiteral("-geometry"),
-    QStringLiteral("-name"),     QStringLiteral("-title"),             QStringLiteral("-visual")};
+const QStringList kToolkitOptionsWithValue = {QStringLiteral("-platform"),
+                                              QStringLiteral("-platformpluginpath"),
+                                              QStringLiteral("-platformtheme"),
+                                              QStringLiteral("-plugin"),
+                                              QStringLiteral("-qwindowgeometry"),
+                                              QStringLiteral("-qwindowicon"),
+                                              QStringLiteral("-qwindowtitle"),
+                                              QStringLiteral("-session"),
+                                              QStringLiteral("-style"),
+                                              QStringLiteral("-stylesheet"),
+                                              QStringLiteral("-display"),
+                                              QStringLiteral("-geometry"),
+                                              QStringLiteral("-name"),
+                                              QStringLiteral("-title"),
+                                              QStringLiteral("-visual")};
 const QStringList kToolkitFlags = {QStringLiteral("-reverse"), QStringLiteral("-widgetcount"),
                                    QStringLiteral("-nograb"), QStringLiteral("-dograb"), QStringLiteral("-sync")};
 

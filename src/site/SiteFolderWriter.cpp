@@ -127,8 +127,8 @@ std::optional<SiteFolderWriter::Failure> SiteFolderWriter::writeFiles(const QStr
     if (!reason.isEmpty())
         return Failure{reason};
     // Never over a folder of that name made meanwhile.
-    if (const int error = scratch.moveOut(kSite, folder, ScratchEntries::Placement::NoReplace,
-                                          ScratchEntries::Durability::Synced)) {
+    if (const int error =
+            scratch.moveOut(kSite, folder, ScratchEntries::Placement::NoReplace, ScratchEntries::Durability::Synced)) {
         return Failure{error == EEXIST ? QStringLiteral("папка с таким названием появилась, пока сайт записывался")
                                        : describeSystemError(error)};
     }

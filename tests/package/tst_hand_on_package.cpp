@@ -15,7 +15,9 @@
 
 namespace {
 
-const QByteArray kProgramPart = "\x7F" "ELF the installed program";
+const QByteArray kProgramPart =
+    "\x7F"
+    "ELF the installed program";
 const QByteArray kNewBlock = "INFA>the participant's block";
 
 struct Tool {
@@ -66,20 +68,28 @@ class HandOnPackageTest : public QObject {
     PackageSource makeSource()
     {
         InstalledPackage installed;
-        installed.control = *ControlStanza::parse("Package: lariton\n"
-                                                  "Status: install ok installed\n"
-                                                  "Priority: optional\n"
-                                                  "Section: misc\n"
-                                                  "Installed-Size: 7\n"
-                                                  "Maintainer: Проект Ларитон <info@lariton-project.ru>\n"
-                                                  "Architecture: all\n"
-                                                  "Version: 5.0.1-1\n"
-                                                  "Depends: dpkg\n"
-                                                  "Description: the program\n"
-                                                  " Its long description.\n");
-        installed.paths = {"/usr", "/usr/bin", "/usr/bin/lariton", "/usr/share", "/usr/share/doc",
-                           "/usr/share/doc/lariton", "/usr/share/doc/lariton/copyright",
-                           "/usr/share/doc/lariton/LICENSE", "/usr/share/lariton", "/usr/share/lariton/tool"};
+        installed.control = *ControlStanza::parse(
+            "Package: lariton\n"
+            "Status: install ok installed\n"
+            "Priority: optional\n"
+            "Section: misc\n"
+            "Installed-Size: 7\n"
+            "Maintainer: Проект Ларитон <info@lariton-project.ru>\n"
+            "Architecture: all\n"
+            "Version: 5.0.1-1\n"
+            "Depends: dpkg\n"
+            "Description: the program\n"
+            " Its long description.\n");
+        installed.paths = {"/usr",
+                           "/usr/bin",
+                           "/usr/bin/lariton",
+                           "/usr/share",
+                           "/usr/share/doc",
+                           "/usr/share/doc/lariton",
+                           "/usr/share/doc/lariton/copyright",
+                           "/usr/share/doc/lariton/LICENSE",
+                           "/usr/share/lariton",
+                           "/usr/share/lariton/tool"};
         const QByteArray copyright = "Проект Ларитон\n";
         const QByteArray tool = "#!/bin/sh\necho tool\n";
         writeWithMode(fileRoot + "/usr/bin/lariton", kProgramPart + "INFA>the installed block", 0755);
@@ -119,8 +129,9 @@ private slots:
         const HandOnPackageResult built = buildHandOnPackage(source, dpkgDeb, output);
         QVERIFY2(!built.failure, built.failure ? qPrintable(describePackageFailure(*built.failure)) : "");
 
-        const QString version = QStringLiteral("5.0.1-1+p") + QString::fromLatin1(
-            QCryptographicHash::hash(kNewBlock, QCryptographicHash::Sha256).toHex().left(8));
+        const QString version =
+            QStringLiteral("5.0.1-1+p")
+            + QString::fromLatin1(QCryptographicHash::hash(kNewBlock, QCryptographicHash::Sha256).toHex().left(8));
         QCOMPARE(built.path, QDir(output).filePath(QStringLiteral("lariton_%1_all.deb").arg(version)));
         // Nothing else is left in the folder: no hidden build folder.
         QCOMPARE(entriesOf(output), QStringList{QFileInfo(built.path).fileName()});
@@ -128,8 +139,8 @@ private slots:
         const auto control = ControlStanza::parse(runTool(QStringLiteral("dpkg-deb"), {"-f", built.path}).out);
         QVERIFY(control);
         QCOMPARE(control->value(QStringLiteral("Version")), version);
-        for (const char *kept : {"Package", "Maintainer", "Architecture", "Depends", "Section", "Priority",
-                                 "Description"})
+        for (const char *kept :
+             {"Package", "Maintainer", "Architecture", "Depends", "Section", "Priority", "Description"})
             QCOMPARE(control->value(QLatin1String(kept)), source.installed.control.value(QLatin1String(kept)));
         QVERIFY(!control->has(QStringLiteral("Status")));
 
@@ -174,15 +185,14 @@ private slots:
         QTest::addColumn<int>("kind");
         QTest::addColumn<QString>("path");
         using Kind = PackageFailure::Kind;
-        QTest::newRow("a file of the package is gone") << "gone" << int(Kind::FileMissing)
-                                                       << "/usr/share/lariton/tool";
-        QTest::newRow("a file of the package was changed") << "changed" << int(Kind::FileChanged)
-                                                           << "/usr/share/doc/lariton/copyright";
+        QTest::newRow("a file of the package is gone") << "gone" << int(Kind::FileMissing) << "/usr/share/lariton/tool";
+        QTest::newRow("a file of the package was changed")
+            << "changed" << int(Kind::FileChanged) << "/usr/share/doc/lariton/copyright";
         QTest::newRow("dpkg-deb missing") << "no dpkg-deb" << int(Kind::ToolMissing) << "dpkg-deb";
         QTest::newRow("dpkg-deb failing") << "dpkg-deb fails" << int(Kind::ToolFailed) << "";
         QTest::newRow("the program not written") << "no program" << int(Kind::ProgramNotWritten) << "";
-        QTest::newRow("no program among the files") << "program not listed" << int(Kind::NotFromPackage)
-                                                     << "/usr/bin/lariton";
+        QTest::newRow("no program among the files")
+            << "program not listed" << int(Kind::NotFromPackage) << "/usr/bin/lariton";
     }
 
     void whatFailsLeavesNothingAndSaysWhat()

@@ -12,28 +12,28 @@ namespace {
 // dpkg's own comparison, the one apt and dpkg install by.
 bool dpkgSortsAbove(const QString &a, const QString &b)
 {
-    return QProcess::execute(QStringLiteral("dpkg"), {QStringLiteral("--compare-versions"), a,
-                                                      QStringLiteral("gt"), b})
+    return QProcess::execute(QStringLiteral("dpkg"), {QStringLiteral("--compare-versions"), a, QStringLiteral("gt"), b})
            == 0;
 }
 
-const QByteArray kStatus = "Package: lariton\n"
-                           "Status: install ok installed\n"
-                           "Priority: optional\n"
-                           "Section: misc\n"
-                           "Installed-Size: 2950\n"
-                           "Maintainer: Проект Ларитон <info@lariton-project.ru>\n"
-                           "Architecture: amd64\n"
-                           "Version: 5.0.1-1\n"
-                           "Depends: libc6 (>= 2.34), libqt6core6 (>= 6.4.0)\n"
-                           "Recommends: xdg-utils\n"
-                           "Conffiles:\n"
-                           " /etc/lariton.conf 0123456789abcdef0123456789abcdef\n"
-                           "Description: participant's program\n"
-                           " The desktop program every participant runs,\n"
-                           " .\n"
-                           " in Russian.\n"
-                           "Homepage: https://lariton-project.ru/\n";
+const QByteArray kStatus =
+    "Package: lariton\n"
+    "Status: install ok installed\n"
+    "Priority: optional\n"
+    "Section: misc\n"
+    "Installed-Size: 2950\n"
+    "Maintainer: Проект Ларитон <info@lariton-project.ru>\n"
+    "Architecture: amd64\n"
+    "Version: 5.0.1-1\n"
+    "Depends: libc6 (>= 2.34), libqt6core6 (>= 6.4.0)\n"
+    "Recommends: xdg-utils\n"
+    "Conffiles:\n"
+    " /etc/lariton.conf 0123456789abcdef0123456789abcdef\n"
+    "Description: participant's program\n"
+    " The desktop program every participant runs,\n"
+    " .\n"
+    " in Russian.\n"
+    "Homepage: https://lariton-project.ru/\n";
 
 } // namespace
 
@@ -46,9 +46,11 @@ private slots:
         const auto stanza = ControlStanza::parse(kStatus);
         QVERIFY(stanza);
         QCOMPARE(stanza->fields().size(), 13);
-        QCOMPARE(stanza->value(QStringLiteral("maintainer")), QStringLiteral("Проект Ларитон <info@lariton-project.ru>"));
-        QCOMPARE(stanza->value(QStringLiteral("Description")),
-                 QStringLiteral("participant's program\n The desktop program every participant runs,\n .\n in Russian."));
+        QCOMPARE(stanza->value(QStringLiteral("maintainer")),
+                 QStringLiteral("Проект Ларитон <info@lariton-project.ru>"));
+        QCOMPARE(
+            stanza->value(QStringLiteral("Description")),
+            QStringLiteral("participant's program\n The desktop program every participant runs,\n .\n in Russian."));
         QCOMPARE(stanza->toBytes(), kStatus);
     }
 
@@ -118,8 +120,10 @@ private slots:
     {
         QTest::addColumn<QString>("version");
         QTest::addColumn<QString>("name");
-        QTest::newRow("plain") << "5.0.1-1+p0123abcd" << "lariton_5.0.1-1+p0123abcd_amd64.deb";
-        QTest::newRow("an epoch is left out") << "2:5.0.1-1+p0123abcd" << "lariton_5.0.1-1+p0123abcd_amd64.deb";
+        QTest::newRow("plain") << "5.0.1-1+p0123abcd"
+                               << "lariton_5.0.1-1+p0123abcd_amd64.deb";
+        QTest::newRow("an epoch is left out") << "2:5.0.1-1+p0123abcd"
+                                              << "lariton_5.0.1-1+p0123abcd_amd64.deb";
     }
 
     void debianFileNames()
@@ -159,8 +163,9 @@ private slots:
                                "diverted by other to: /usr/bin/lariton.real\n/usr/share/doc/lariton/Ларитон\n"),
                  QStringList({"/usr", "/usr/bin", "/usr/bin/lariton", "/usr/share/doc/lariton/Ларитон"}));
 
-        const auto sums = parseMd5sums("0123456789abcdef0123456789abcdef  usr/bin/lariton\n"
-                                       "fedcba9876543210fedcba9876543210  usr/share/doc/lariton/a b\n");
+        const auto sums = parseMd5sums(
+            "0123456789abcdef0123456789abcdef  usr/bin/lariton\n"
+            "fedcba9876543210fedcba9876543210  usr/share/doc/lariton/a b\n");
         QVERIFY(sums);
         QCOMPARE(sums->size(), 2);
         QCOMPARE(sums->value(QStringLiteral("/usr/bin/lariton")), QByteArray("0123456789abcdef0123456789abcdef"));

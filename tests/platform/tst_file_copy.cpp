@@ -74,10 +74,14 @@ private slots:
     {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("a named pipe") << "fifo" << "это именованный канал, а не файл";
-        QTest::newRow("a folder") << "folder" << "это папка, а не файл";
-        QTest::newRow("larger than the limit") << "large" << "файл слишком большой";
-        QTest::newRow("nothing") << "missing" << "файл или папка не существует";
+        QTest::newRow("a named pipe") << "fifo"
+                                      << "это именованный канал, а не файл";
+        QTest::newRow("a folder") << "folder"
+                                  << "это папка, а не файл";
+        QTest::newRow("larger than the limit") << "large"
+                                               << "файл слишком большой";
+        QTest::newRow("nothing") << "missing"
+                                 << "файл или папка не существует";
     }
 
     void onlyARegularSourceWithinTheLimitIsCopied()

@@ -50,8 +50,8 @@ private slots:
                                                         << "" << false << true;
         QTest::newRow("a copy of another name beside the installed one")
             << "/usr/bin/lariton-old" << true << docs << "/usr/bin" << true << true;
-        QTest::newRow("installed, a relative documents folder")
-            << "/usr/bin/lariton" << false << "rel/docs" << "" << false << false;
+        QTest::newRow("installed, a relative documents folder") << "/usr/bin/lariton" << false << "rel/docs"
+                                                                << "" << false << false;
     }
 
     // What the system reports as the documents folder, and what of it is used: only an

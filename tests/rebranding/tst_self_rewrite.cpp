@@ -494,8 +494,9 @@ private slots:
         const QString copy = QStringLiteral("Программа с Вашими ссылками:\n%1/lariton");
         QTest::newRow("after a rebranding, with its package")
             << true << HandOnOutcome{QStringLiteral("%1/lariton_5.0.1-1+p0123abcd_amd64.deb"), {}}
-            << QStringLiteral("Новый проект создан!\nРаздавайте этот пакет: он устанавливает программу с Вашими "
-                              "ссылками.\n%1/lariton_5.0.1-1+p0123abcd_amd64.deb\n")
+            << QStringLiteral(
+                   "Новый проект создан!\nРаздавайте этот пакет: он устанавливает программу с Вашими "
+                   "ссылками.\n%1/lariton_5.0.1-1+p0123abcd_amd64.deb\n")
                    + copy;
         QTest::newRow("after a rebranding, the package not made")
             << true << HandOnOutcome{{}, QStringLiteral("в системе нет программы dpkg-deb")}
@@ -523,8 +524,8 @@ private slots:
 
         QCOMPARE(notifier.events, QStringList{message.arg(dir->path())});
         if (copyThere) {
-            QCOMPARE(packaging.asked, QStringList{dir->path() + QStringLiteral("|/usr/bin/lariton|")
-                                                  + fromElsewhere.mainFile});
+            QCOMPARE(packaging.asked,
+                     QStringList{dir->path() + QStringLiteral("|/usr/bin/lariton|") + fromElsewhere.mainFile});
             QCOMPARE(opener.opened, QStringList{dir->path()});
         } else {
             QCOMPARE(packaging.asked, QStringList());
@@ -538,7 +539,7 @@ private slots:
     {
         QTest::addColumn<QString>("setup");
         QTest::addColumn<bool>("fromElsewhere");
-        QTest::addColumn<QString>("problem"); // <dir> is the test folder; empty: nothing in the way
+        QTest::addColumn<QString>("problem");      // <dir> is the test folder; empty: nothing in the way
         QTest::addColumn<qint64>("freeBelowRoom"); // the disk's free bytes less the room asked; none: as it is
         const qint64 asItIs = std::numeric_limits<qint64>::min();
         QTest::newRow("working folder made") << "" << true << "" << asItIs;
@@ -552,7 +553,8 @@ private slots:
         QTest::newRow("a link to nothing in the working folder's place")
             << "dangling Documents/Ларитон" << true
             << "Не удалось создать рабочую папку программы «<dir>/Documents/Ларитон»: на её месте находится "
-               "символическая ссылка, которая никуда не ведёт." << asItIs;
+               "символическая ссылка, которая никуда не ведёт."
+            << asItIs;
         QTest::newRow("a file in the working folder's place")
             << "file Documents/Ларитон" << true
             << "Не удалось создать рабочую папку программы «<dir>/Documents/Ларитон»: на её месте находится файл."
@@ -603,7 +605,8 @@ private slots:
 
         FreeSpaceProbe probe = &freeBytesIn;
         if (freeBelowRoom != std::numeric_limits<qint64>::min()) {
-            const qint64 program = QFileInfo(checked.rewritesRunningProgram() ? checked.mainFile : checked.installedProgram).size();
+            const qint64 program =
+                QFileInfo(checked.rewritesRunningProgram() ? checked.mainFile : checked.installedProgram).size();
             probe = [=](const QString &) { return std::optional<qint64>(roomForCopy(program) + freeBelowRoom); };
         }
         QCOMPARE(whyRebrandingCannotWrite(checked, probe), problem.replace("<dir>", dir->path()));

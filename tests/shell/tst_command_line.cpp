@@ -336,8 +336,8 @@ private slots:
         QTest::newRow("output: device node") << "device" << QStringList() << "устройство";
         QTest::newRow("output: folder") << "folder" << QStringList() << "папка";
         QTest::newRow("output in a folder that is a file") << "blocked" << QStringList() << "нельзя записывать";
-        QTest::newRow("not the installed program") << "plain" << QStringList()
-                                                   << "пакет может сделать только программа, установленная из пакета";
+        QTest::newRow("not the installed program")
+            << "plain" << QStringList() << "пакет может сделать только программа, установленная из пакета";
         QTest::newRow("one argument too many") << "plain" << QStringList{"more"} << "ждёт один аргумент";
     }
 
@@ -542,7 +542,8 @@ private slots:
         }
         QCOMPARE(r.exitCode, 2);
         QCOMPARE(r.out, QString());
-        QCOMPARE(r.err, QStringLiteral("Неизвестный параметр «%1». Параметры программы: lariton --help.\n").arg(unknown));
+        QCOMPARE(r.err,
+                 QStringLiteral("Неизвестный параметр «%1». Параметры программы: lariton --help.\n").arg(unknown));
     }
 
     void optionsNeedNoDisplay()

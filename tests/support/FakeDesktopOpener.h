@@ -14,11 +14,12 @@ public:
     {
         QFile script(m_dir.filePath(QStringLiteral("xdg-open")));
         script.open(QIODevice::WriteOnly);
-        script.write("#!/bin/sh\n"
-                     "here=\"$(dirname \"$0\")\"\n"
-                     "printf '%s\\n' \"$1\" >> \"$here/opened\"\n"
-                     "sleep \"$(cat \"$here/delay\" 2>/dev/null || echo 0)\"\n"
-                     "exit \"$(cat \"$here/status\" 2>/dev/null || echo 0)\"\n");
+        script.write(
+            "#!/bin/sh\n"
+            "here=\"$(dirname \"$0\")\"\n"
+            "printf '%s\\n' \"$1\" >> \"$here/opened\"\n"
+            "sleep \"$(cat \"$here/delay\" 2>/dev/null || echo 0)\"\n"
+            "exit \"$(cat \"$here/status\" 2>/dev/null || echo 0)\"\n");
         script.close();
         script.setPermissions(script.permissions() | QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther);
         m_oldPath = qgetenv("PATH");

@@ -59,8 +59,7 @@ QString DesktopLinkOpener::refusalForStatus(int status)
     case 3:
         return QStringLiteral("на этом компьютере не нашлось программы, которая его открывает");
     default:
-        return QStringLiteral("программа, которой рабочий стол его открывает, сообщила об ошибке (код %1)")
-            .arg(status);
+        return QStringLiteral("программа, которой рабочий стол его открывает, сообщила об ошибке (код %1)").arg(status);
     }
 }
 
@@ -89,8 +88,9 @@ void DesktopLinkOpener::open(const QString &text, Outcome outcome)
     const QString program = QStandardPaths::findExecutable(kProgram);
     if (program.isEmpty()) {
         QTimer::singleShot(0, &m_openings, [tell] {
-            tell(QStringLiteral("не найдена программа xdg-open, которой рабочий стол открывает ссылки и файлы "
-                                "(её ставит пакет xdg-utils)"));
+            tell(
+                QStringLiteral("не найдена программа xdg-open, которой рабочий стол открывает ссылки и файлы "
+                               "(её ставит пакет xdg-utils)"));
         });
         return;
     }

@@ -75,15 +75,18 @@ private slots:
     // space and hyphens where a line could break.
     void aPathOnItsOwnLineIsShownWhole()
     {
-        const QString path = QStringLiteral("/home/участник-проекта/Мои документы/Ларитон/"
-                                            "lariton_5.0.1-1+p0123abcd+p89abcdef_amd64.deb");
-        const QString text = QStringLiteral("Новый проект создан!\nРаздавайте этот пакет: он устанавливает "
-                                            "программу с Вашими ссылками.\n")
+        const QString path = QStringLiteral(
+            "/home/участник-проекта/Мои документы/Ларитон/"
+            "lariton_5.0.1-1+p0123abcd+p89abcdef_amd64.deb");
+        const QString text = QStringLiteral(
+                                 "Новый проект создан!\nРаздавайте этот пакет: он устанавливает "
+                                 "программу с Вашими ссылками.\n")
                              + path;
         const Shown shown = show(text);
         QCOMPARE(shown.labelText, text);
         const int pathWidth = QFontMetrics(QApplication::font()).horizontalAdvance(path);
-        QVERIFY2(shown.labelWidth >= pathWidth, qPrintable(QStringLiteral("%1 < %2").arg(shown.labelWidth).arg(pathWidth)));
+        QVERIFY2(shown.labelWidth >= pathWidth,
+                 qPrintable(QStringLiteral("%1 < %2").arg(shown.labelWidth).arg(pathWidth)));
         // Three lines at most: none of them broken in two.
         QVERIFY2(shown.labelHeight < 4 * shown.lineHeight,
                  qPrintable(QStringLiteral("%1 px for lines of %2 px").arg(shown.labelHeight).arg(shown.lineHeight)));

@@ -182,8 +182,10 @@ private slots:
         QTest::addColumn<QString>("reported"); // null: nothing reported
         QTest::addColumn<QUrl>("outside");     // empty: nothing opened outside
         const QStringList routed{"go", "start"};
-        QTest::newRow("routed link: reported, not followed") << routed << "go" << "go" << QUrl();
-        QTest::newRow("caption of a routed button: the button") << routed << "caption" << "start" << QUrl();
+        QTest::newRow("routed link: reported, not followed") << routed << "go"
+                                                             << "go" << QUrl();
+        QTest::newRow("caption of a routed button: the button") << routed << "caption"
+                                                                << "start" << QUrl();
         QTest::newRow("other link with a window of its own: outside")
             << routed << "blank" << QString() << QUrl("https://example.invalid/new");
         QTest::newRow("other web link: outside")
@@ -410,8 +412,8 @@ private slots:
             page += QStringLiteral("<p>строка %1 длинной страницы, которую читают не за один раз</p>").arg(line);
         doc->setBodyInnerHtml(page);
         show(ClickRouting::all());
-        const int place = atTheEnd ? evaluate(web(), "document.documentElement.scrollHeight - window.innerHeight").toInt()
-                                   : 800;
+        const int place =
+            atTheEnd ? evaluate(web(), "document.documentElement.scrollHeight - window.innerHeight").toInt() : 800;
         scrollTo(place);
 
         // Notes where the next page stands in each frame whose layout changed its size, after

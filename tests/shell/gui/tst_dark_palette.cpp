@@ -69,8 +69,9 @@ QStringList unreadable(const QWidget *window)
                 found << name + QStringLiteral(": selection");
         }
         const auto *label = qobject_cast<const QLabel *>(widget);
-        const bool text = (label && !label->text().isEmpty())
-                          || (qobject_cast<const QAbstractButton *>(widget) && !qobject_cast<const QPushButton *>(widget));
+        const bool text =
+            (label && !label->text().isEmpty())
+            || (qobject_cast<const QAbstractButton *>(widget) && !qobject_cast<const QPushButton *>(widget));
         if (text && !qobject_cast<const QPushButton *>(widget->parentWidget())
             && backgroundOf(widget) != desktop.color(QPalette::Window)
             && !shows(colours.color(QPalette::WindowText), backgroundOf(widget)))

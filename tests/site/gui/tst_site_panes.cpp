@@ -192,9 +192,8 @@ private slots:
                     continue;
                 if (!widget->objectName().isEmpty() && !widget->objectName().startsWith("qt_"))
                     found << widget->parentWidget()->objectName() + '/' + widget->objectName() + '/'
-                                 + (qobject_cast<const QLabel *>(widget)
-                                        ? qobject_cast<const QLabel *>(widget)->text()
-                                        : QString());
+                                 + (qobject_cast<const QLabel *>(widget) ? qobject_cast<const QLabel *>(widget)->text()
+                                                                         : QString());
             }
             found.sort();
             return found;

@@ -146,9 +146,8 @@ private slots:
         QTest::newRow("personal") << 3 << QStringList{"Text2_0", "Text2_1"};
         QTest::newRow("meta") << 4 << QStringList{"Text1_4", "Text1_3"};
         QTest::newRow("design") << 5 << QStringList{"Label3_6", "Label3_4", "Combo1_4", "Label3_7"};
-        QTest::newRow("buttons") << 6
-                                 << QStringList{"Text1_5",  "Text1_6",    "Combo1_5",   "Label3_8",   "Label3_9",
-                                                "Label3_10", "Label3_11", "Command1_1", "Command1_4", "Label1_6"};
+        QTest::newRow("buttons") << 6 << QStringList{"Text1_5",   "Text1_6",   "Combo1_5",   "Label3_8",   "Label3_9",
+                                                     "Label3_10", "Label3_11", "Command1_1", "Command1_4", "Label1_6"};
         QTest::newRow("compile") << 7 << QStringList{"Text1_8", "Command3"};
     }
 
@@ -176,16 +175,26 @@ private slots:
         QCOMPARE(edited.size(), 0);
         QCOMPARE(chosen.size(), 0);
         const AdvertisingButton &first = design.button(1);
-        const QMap<QString, QString> texts{
-            {"Text1_1", design.mainText},         {"Text1_2", design.extraText},    {"Text2_0", design.email},
-            {"Text2_1", design.downloadLink},     {"Text1_4", design.keywords},     {"Text1_3", design.description},
-            {"Text1_5", first.text},              {"Text1_6", first.link},          {"Text1_8", "Проект-1"},
-            {"Combo1_2", design.mainTextSize},    {"Combo1_3", design.extraTextSize}, {"Combo1_4", design.frameBorder},
-            {"Combo1_5", first.textSize},         {"Label1_6", "7. Рекламная кнопка-1."}};
+        const QMap<QString, QString> texts{{"Text1_1", design.mainText},
+                                           {"Text1_2", design.extraText},
+                                           {"Text2_0", design.email},
+                                           {"Text2_1", design.downloadLink},
+                                           {"Text1_4", design.keywords},
+                                           {"Text1_3", design.description},
+                                           {"Text1_5", first.text},
+                                           {"Text1_6", first.link},
+                                           {"Text1_8", "Проект-1"},
+                                           {"Combo1_2", design.mainTextSize},
+                                           {"Combo1_3", design.extraTextSize},
+                                           {"Combo1_4", design.frameBorder},
+                                           {"Combo1_5", first.textSize},
+                                           {"Label1_6", "7. Рекламная кнопка-1."}};
         const QMap<QString, QString> colours{
-            {"Label3_2", design.mainTextColour},  {"Label3_3", design.extraTextColour}, {"Label3_6", design.background},
-            {"Label3_4", design.frameColourLight}, {"Label3_7", design.frameColourDark}, {"Label3_8", first.textColour},
-            {"Label3_9", first.buttonColour},     {"Label3_10", first.darkEdge},    {"Label3_11", first.lightEdge}};
+            {"Label3_2", design.mainTextColour},  {"Label3_3", design.extraTextColour},
+            {"Label3_6", design.background},      {"Label3_4", design.frameColourLight},
+            {"Label3_7", design.frameColourDark}, {"Label3_8", first.textColour},
+            {"Label3_9", first.buttonColour},     {"Label3_10", first.darkEdge},
+            {"Label3_11", first.lightEdge}};
         for (const QString &name : controls) {
             QWidget *control = child(name);
             if (auto *line = qobject_cast<QLineEdit *>(control))
