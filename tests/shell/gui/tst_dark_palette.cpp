@@ -99,6 +99,12 @@ private slots:
         SiteWindow window(settings, notifier, currentPage, WorkingFolder(folder.path()));
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
+        // Panes are made when first shown: every tab once, so every box is there to be read.
+        for (int tab = 0; tab < 8; ++tab) {
+            auto *button = window.findChild<QWidget *>(QStringLiteral("BB_%1").arg(tab));
+            QVERIFY(button);
+            QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, button->rect().center());
+        }
         QVERIFY(window.findChildren<QPlainTextEdit *>().size() >= 2); // the heading boxes, at least
         const QStringList found = unreadable(&window);
         QVERIFY2(found.isEmpty(), qPrintable(found.join(QStringLiteral(", "))));
