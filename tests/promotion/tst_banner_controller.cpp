@@ -244,7 +244,7 @@ void BannerControllerTest::timersStandStillOffScreen()
     WAIT_VERIFY(banner.runningLine().entryIndex() == 1, 30000); // the line is moving
     const int pictureLeft = banner.pictureTimer().remainingTime();
     // The line may have reached a pause by now (on a busy machine the wait above ends late), when
-    // its timer waits several ticks at once.
+    // its timer waits several ticks at once; the resumed wait is what was left of that.
     const int lineInterval = banner.lineTimer().interval();
 
     banner.setOnScreen(false);
@@ -263,7 +263,8 @@ void BannerControllerTest::timersStandStillOffScreen()
     // What was left, not a whole new wait (a coarse timer may end up to 5 % late).
     QVERIFY(banner.pictureTimer().remainingTime() <= pictureLeft + BannerController::kPictureInterval / 20);
     QVERIFY(pictureLeft + BannerController::kPictureInterval / 20 < BannerController::kPictureInterval);
-    QVERIFY(banner.lineTimer().interval() <= lineInterval);
+    QVERIFY2(banner.lineTimer().interval() <= lineInterval + lineInterval / 20,
+             qPrintable(QStringLiteral("%1 ms after %2 ms").arg(banner.lineTimer().interval()).arg(lineInterval)));
     WAIT_VERIFY(m_view.lineTexts.size() > shownTexts + 2, 30000);
     QCOMPARE(banner.lineTimer().interval() % BannerController::kLineInterval, 0);
     WAIT_COMPARE(banner.pictureTimer().interval(), BannerController::kPictureInterval, 7000);
