@@ -139,7 +139,7 @@ StagedTree stagePackageTree(const PackageSource &source, const QString &stagingR
             ++sizeKiB;
         } else if (S_ISLNK(info.st_mode)) {
             QByteArray raw(4096, '\0');
-            const ssize_t length = ::readlink(encoded(from).constData(), raw.data(), raw.size());
+            const ssize_t length = ::readlink(encoded(from).constData(), raw.data(), static_cast<size_t>(raw.size()));
             if (length < 0)
                 return fail(failed(Kind::FileUnreadable, from, errno));
             raw.truncate(length);
