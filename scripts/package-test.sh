@@ -223,7 +223,13 @@ if letter="$(await_window "$LETTER_WINDOW_TITLE" 30)"; then
   check "[working folder] the letter is written to $work/email.txt in UTF-8" \
     utf8_file_holds "$work/email.txt" 'Приглашаю Вас в проект «Ларитон»'
   check "[working folder] the letter carries the project's link" utf8_file_holds "$work/email.txt" 'lariton-project.ru'
-  check "[working folder] the letter's message says it was made" message_arrived "$before" 'Письмо успешно сгенерировано.'
+  # Whether the desktop opens the letter depends on what this machine has for text files (a
+  # session without a desktop may have nothing): the message says it was made either way.
+  letter_told() {
+    message_arrived "$before" 'Письмо успешно сгенерировано.' \
+      || message_arrived "$before" "Письмо записано в файл «$work/email.txt», но открыть его не удалось"
+  }
+  check "[working folder] the letter's message says it was made" letter_told
 else
   fail "button 8 shows the letter window"
 fi
