@@ -20,5 +20,5 @@ bool isHandOnPackageFileName(const QString &fileName, const QString &package)
     // Version characters as Debian allows them, ending in a block's mark; an architecture name.
     static const QRegularExpression tail(
         QRegularExpression::anchoredPattern(QStringLiteral("_[0-9][A-Za-z0-9.+~-]*\\+p[0-9a-f]{8}_[a-z0-9-]+\\.deb")));
-    return fileName.startsWith(package) && tail.match(QStringView(fileName).mid(package.size())).hasMatch();
+    return fileName.startsWith(package) && tail.match(fileName.mid(package.size())).hasMatch();
 }
