@@ -20,6 +20,7 @@ class MessageBoxNotifierTest final : public QObject {
         int labelWidth = 0;
         int lineHeight = 0;
         int labelHeight = 0;
+        int pathWidth = 0; // of the text's path lines, in the label's own font
     };
 
     // Shows `text` and reads the box while it waits for OK, then presses OK.
@@ -43,6 +44,10 @@ class MessageBoxNotifierTest final : public QObject {
                     shown.labelWidth = label->contentsRect().width();
                     shown.labelHeight = label->contentsRect().height();
                     shown.lineHeight = label->fontMetrics().lineSpacing();
+                    for (const QString &line : text.split(QLatin1Char('\n'))) {
+                        if (line.startsWith(QLatin1Char('/')))
+                            shown.pathWidth = std::max(shown.pathWidth, label->fontMetrics().horizontalAdvance(line));
+                    }
                 }
             }
             box->button(QMessageBox::Ok)->click();
@@ -84,7 +89,8 @@ private slots:
                              + path;
         const Shown shown = show(text);
         QCOMPARE(shown.labelText, text);
-        const int pathWidth = QFontMetrics(QApplication::font()).horizontalAdvance(path);
+        const int pathWidth = shown.pathWidth;
+        QVERIFY(pathWidth > 0);
         QVERIFY2(shown.labelWidth >= pathWidth,
                  qPrintable(QStringLiteral("%1 < %2").arg(shown.labelWidth).arg(pathWidth)));
         // Three lines at most: none of them broken in two.
