@@ -2,19 +2,13 @@
 
 #include "ConfigBlockFile.h"
 #include "FileCopy.h"
-#include "SettingsValidation.h"
 
 #include <QDir>
 #include <QFileInfo>
 
-CopyResult writeConfiguredCopy(const ProjectSettings &settings, const QString &sourcePath, const QString &outputPath)
+CopyResult writeConfiguredCopy(const StorableSettings &settings, const QString &sourcePath, const QString &outputPath)
 {
     CopyResult result;
-    // Refused before a byte is copied: a setting the block cannot hold.
-    if (const auto problem = findUnstorableSetting(settings)) {
-        result.error = *problem;
-        return result;
-    }
     const QFileInfo source(sourcePath);
     const QFileInfo output(outputPath);
     if (output.exists() && output.canonicalFilePath() == source.canonicalFilePath()) {

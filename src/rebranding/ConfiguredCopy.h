@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ProjectSettings.h"
+#include "StorableSettings.h"
 
 struct CopyResult {
     bool ok = false;
@@ -11,4 +11,4 @@ struct CopyResult {
 // `settings`, with the source's permissions. The output is replaced atomically, so a
 // failure leaves no partial file and keeps whatever was there before. The output may
 // not be the source itself.
-CopyResult writeConfiguredCopy(const ProjectSettings &settings, const QString &sourcePath, const QString &outputPath);
+CopyResult writeConfiguredCopy(const StorableSettings &settings, const QString &sourcePath, const QString &outputPath);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ProjectSettings.h"
+#include "StorableSettings.h"
 
 #include <QString>
 
@@ -29,5 +29,5 @@ public:
 
 // The package of `installedProgram` carrying `settings`, written to `outputFolder` under
 // `outputName` (its Debian file name when empty).
-HandOnOutcome makeHandOnPackage(const ProjectSettings &settings, const QString &installedProgram,
+HandOnOutcome makeHandOnPackage(const StorableSettings &settings, const QString &installedProgram,
                                 const QString &outputFolder, const QString &outputName = {});

@@ -17,7 +17,7 @@
 namespace {
 
 // The only two places that read or write a block here.
-ReadBlockResult readBlock(QFile &file, const QString &path, ProjectSettings &settings,
+ReadBlockResult readBlock(QFile &file, const QString &path, StorableSettings &settings,
                           const ConfigBlock::ProgressReport &progress)
 {
     ReadBlockResult read = readSettingsBlock(file, path, progress);
@@ -25,7 +25,7 @@ ReadBlockResult readBlock(QFile &file, const QString &path, ProjectSettings &set
     return read;
 }
 
-CopyResult writeCopy(const QString &source, const QString &output, const ProjectSettings &settings)
+CopyResult writeCopy(const QString &source, const QString &output, const StorableSettings &settings)
 {
     return writeConfiguredCopy(settings, source, output);
 }
@@ -151,7 +151,7 @@ ProgramPartComparison compareProgramParts(const QString &installedProgram, QFile
     return result;
 }
 
-QString rewriteWorkingCopy(const QString &installedProgram, const QString &copy, const ProjectSettings &settings)
+QString rewriteWorkingCopy(const QString &installedProgram, const QString &copy, const StorableSettings &settings)
 {
     const CopyResult written = writeCopy(installedProgram, copy, settings);
     return written.ok ? QString() : written.error;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ConfigBlock.h"
-#include "ProjectSettings.h"
+#include "StorableSettings.h"
 
 #include <QFile>
 #include <QString>
@@ -20,8 +20,8 @@ struct WorkingCopyRead {
         NotRead, // damaged, or not a copy of this program: `reason` says which
     };
     Status status = Status::Absent;
-    ProjectSettings settings;
-    QString reason; // for the participant, without the path
+    StorableSettings settings; // checked as a block's: written back as they are
+    QString reason;            // for the participant, without the path
     // The copy as it was opened and checked, when Read: whatever is read of it later goes
     // through this, never through its name again.
     std::shared_ptr<QFile> file;
@@ -47,4 +47,4 @@ ProgramPartComparison compareProgramParts(const QString &installedProgram, QFile
 // The copy becomes `installedProgram` with `settings` in its block, replaced in one
 // step, so a failure leaves the copy exactly as it was. Returns the reason, for the
 // participant, when it could not; empty on success.
-QString rewriteWorkingCopy(const QString &installedProgram, const QString &copy, const ProjectSettings &settings);
+QString rewriteWorkingCopy(const QString &installedProgram, const QString &copy, const StorableSettings &settings);

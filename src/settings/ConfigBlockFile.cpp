@@ -1,12 +1,10 @@
 #include "ConfigBlockFile.h"
 
 #include "DefaultSettings.h"
-#include "PlaceholderGrowth.h"
 #include "SettingsGrowth.h"
 
 #include "FileWrite.h"
 #include "RegularFile.h"
-#include "SettingsValidation.h"
 #include "WriteFailure.h"
 
 #include <QDir>
@@ -68,24 +66,22 @@ ReadBlockResult readSettingsBlock(QFile &file, const QString &path, const Config
     applyDefaultSettings(defaults);
     SettingsGrowth::fillEntriesAddedLater(*settings, defaults);
     // Anything can write a block. One whose values name each other until a page would
-    // outgrow the memory is as unusable as a damaged one.
-    if (const auto runaway = findRunawaySetting(*settings)) {
+    // outgrow the memory is as unusable as a damaged one. (Nothing else can be wrong with
+    // what a block held: every byte reads as a character, and a field has at most 65,535.)
+    StorableCheck check = checkStorable(*settings, SettingsOrigin::Block);
+    if (!check.storable) {
         result.status = ReadBlockResult::Status::RunsAway;
-        result.problem = QStringLiteral("Блок настроек в файле программы %1 не годится. %2").arg(path, *runaway);
+        result.problem = QStringLiteral("Блок настроек в файле программы %1 не годится. %2").arg(path, check.problem);
         return result;
     }
-    result.settings = std::move(*settings);
+    result.settings = std::move(*check.storable);
     result.status = ReadBlockResult::Status::Found;
     return result;
 }
 
-WriteBlockResult writeSettingsBlock(QFile &file, const ProjectSettings &settings)
+WriteBlockResult writeSettingsBlock(QFile &file, const StorableSettings &settings)
 {
     WriteBlockResult result;
-    if (const auto problem = findUnstorableSetting(settings)) {
-        result.error = *problem;
-        return result;
-    }
     const ConfigBlock::SearchResult search = ConfigBlock::findMarker(file);
     if (!search.error.isEmpty()) {
         result.error = QStringLiteral("не удалось прочитать файл, чтобы найти в нём блок настроек");

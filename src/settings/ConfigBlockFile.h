@@ -8,8 +8,8 @@
 struct ReadBlockResult {
     enum class Status { Found, NotFound, Unreadable, Damaged, RunsAway };
     Status status = Status::NotFound;
-    ProjectSettings settings; // the block's 31 entries, keys included, when Found
-    QString problem;          // a sentence for the participant, for every status but Found and NotFound
+    StorableSettings settings; // the block's 31 entries, keys included, when Found
+    QString problem;           // a sentence for the participant, for every status but Found and NotFound
 };
 
 // The largest copy of the program any file may be taken for: the largest program (this one
@@ -22,7 +22,8 @@ constexpr qint64 kLargestCopyBytes = kLargestProgramBytes + kLargestBlockBytes;
 // The settings of the first block in the executable at `path`, reporting the search
 // through `progress`. The file is opened once and must be a regular file of at most
 // kLargestCopyBytes. Settings whose placeholders would run away are refused (RunsAway).
-// Only a Found result carries settings.
+// Only a Found result carries settings; they are checked as a block's (storable as read)
+// and can be written into another copy as they are.
 ReadBlockResult readSettingsBlock(const QString &path, const ConfigBlock::ProgressReport &progress = {});
 
 // The same from a file open for reading, positioned anywhere; `path` names it in messages.
@@ -35,5 +36,4 @@ struct WriteBlockResult {
 
 // Writes `settings` as a block into `file` (open for reading and writing): over the
 // first block found, or appended after the last byte. The file never gets shorter.
-// Refuses, writing nothing, when a setting cannot be stored.
-WriteBlockResult writeSettingsBlock(QFile &file, const ProjectSettings &settings);
+WriteBlockResult writeSettingsBlock(QFile &file, const StorableSettings &settings);

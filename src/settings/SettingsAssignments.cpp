@@ -1,6 +1,6 @@
 #include "SettingsAssignments.h"
 
-#include "SettingsValidation.h"
+#include <map>
 
 #include <QRegularExpression>
 #include <QStringDecoder>
@@ -19,7 +19,7 @@ bool hasKey(const ProjectSettings &settings, const QString &key)
 
 } // namespace
 
-AssignmentsResult applySettingAssignments(const QByteArray &utf8, ProjectSettings &settings)
+AssignmentsResult applySettingAssignments(const QByteArray &utf8, const ProjectSettings &base)
 {
     AssignmentsResult result;
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
@@ -28,33 +28,37 @@ AssignmentsResult applySettingAssignments(const QByteArray &utf8, ProjectSetting
         result.error = QStringLiteral("файл настроек не в кодировке UTF-8");
         return result;
     }
-    ProjectSettings updated = settings;
+    ProjectSettings updated = base;
+    std::map<QString, qsizetype> lineOfKey; // the line that gave a key its value, last one wins
     // A value never holds a line break: CR LF, LF and a lone CR all end a line.
     static const QRegularExpression lineEnd(QStringLiteral("\r\n|\r|\n"));
     const QStringList lines = text.split(lineEnd);
+    auto where = [](qsizetype n) { return QStringLiteral("строка %1").arg(n + 1); };
     for (qsizetype n = 0; n < lines.size(); ++n) {
         const QString &line = lines.at(n);
         if (line.isEmpty())
             continue;
-        const QString where = QStringLiteral("строка %1").arg(n + 1);
         const qsizetype eq = line.indexOf(QLatin1Char('='));
         if (eq < 0) {
-            result.error = where + QStringLiteral(": нет знака «=»");
+            result.error = where(n) + QStringLiteral(": нет знака «=»");
             return result;
         }
         const QString key = line.left(eq);
-        const QString value = line.mid(eq + 1);
         if (!hasKey(updated, key)) {
-            result.error = where + QStringLiteral(": неизвестная настройка «%1»").arg(key);
+            result.error = where(n) + QStringLiteral(": неизвестная настройка «%1»").arg(key);
             return result;
         }
-        if (const auto problem = checkStorableValue(key, value)) {
-            result.error = where + QStringLiteral(": ") + *problem;
-            return result;
-        }
-        setSetting(updated, key, value);
+        setSetting(updated, key, line.mid(eq + 1));
+        lineOfKey[key] = n;
     }
-    settings = updated;
-    result.ok = true;
+    // Checked once, whole: what a line gave and what it joins.
+    StorableCheck check = checkStorable(updated);
+    if (!check.storable) {
+        const auto line = check.entry >= 0 ? lineOfKey.find(updated[check.entry].key) : lineOfKey.end();
+        result.error = line != lineOfKey.end() ? where(line->second) + QStringLiteral(": ") + check.problem
+                                               : check.problem;
+        return result;
+    }
+    result.settings = std::move(check.storable);
     return result;
 }

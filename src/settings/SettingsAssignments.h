@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ProjectSettings.h"
+#include "StorableSettings.h"
 
 #include <QByteArray>
 
@@ -9,11 +10,12 @@
 constexpr qint64 kMaxAssignmentsFileBytes = 26 * (3 * 65535 + 32);
 
 struct AssignmentsResult {
-    bool ok = false;
-    QString error; // names the line or the setting
+    std::optional<StorableSettings> settings; // `base` with the lines applied, checked, on success
+    QString error;                            // otherwise: names the line or the setting
 };
 
-// Applies "key=value" lines (UTF-8) to `settings`. The value is everything after the
-// first "=", as it stands; empty lines are ignored; a line ends with LF, CR LF or CR.
-// A key must be one of the table's keys 1..26. On any error `settings` is unchanged.
-AssignmentsResult applySettingAssignments(const QByteArray &utf8, ProjectSettings &settings);
+// Applies "key=value" lines (UTF-8) to `base`. The value is everything after the first
+// "=", as it stands; empty lines are ignored; a line ends with LF, CR LF or CR; a later
+// line for the same key wins. A key must be one of the table's keys 1..26. The result is
+// checked for storability once, and a value that cannot be stored is named by its line.
+AssignmentsResult applySettingAssignments(const QByteArray &utf8, const ProjectSettings &base);

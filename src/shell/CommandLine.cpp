@@ -27,7 +27,7 @@ void printLine(std::FILE *stream, const QString &text)
 // The settings this copy starts with: its block, or the defaults; for the installed
 // program, those of the rebranded copy in the participant's working folder. Nothing is
 // written to find them out.
-ProjectSettings startupSettings(const QString &installedExecutable)
+StorableSettings startupSettings(const QString &installedExecutable)
 {
     SilentProgress progress;
     const QString copy = RebrandingFiles::ofRunningProgram(chooseWorkingFolder(installedExecutable)).rebrandedCopy();
@@ -62,13 +62,12 @@ int makeCopy(const QString &settingsPath, const QString &outputPath, const QStri
         printLine(stderr, QStringLiteral("Не удалось прочитать файл настроек %1: %2").arg(settingsPath, read.error));
         return 2;
     }
-    ProjectSettings settings = startupSettings(installedExecutable);
-    const AssignmentsResult applied = applySettingAssignments(read.bytes, settings);
-    if (!applied.ok) {
+    const AssignmentsResult applied = applySettingAssignments(read.bytes, startupSettings(installedExecutable));
+    if (!applied.settings) {
         printLine(stderr, QStringLiteral("%1: %2").arg(settingsPath, applied.error));
         return 2;
     }
-    const CopyResult copy = writeConfiguredCopy(settings, ExecutableFile::path(), outputPath);
+    const CopyResult copy = writeConfiguredCopy(*applied.settings, ExecutableFile::path(), outputPath);
     if (!copy.ok) {
         printLine(stderr, copy.error);
         return 2;

@@ -14,8 +14,7 @@ SettingsStartup loadProjectSettings(const QString &executablePath, StartupProgre
     if (result.blockFound) {
         result.settings = std::move(read.settings);
     } else {
-        registerSettingKeys(result.settings);
-        applyDefaultSettings(result.settings);
+        result.settings = defaultStorableSettings();
         if (!read.problem.isEmpty())
             result.notice = read.problem + QStringLiteral(" Программа запущена с настройками по умолчанию.");
     }
