@@ -161,8 +161,8 @@ private slots:
         if (pageBetween)
             currentPage.write(QStringLiteral("the main window's page"));
         s.logic.fill();
-        const QByteArray expected =
-            pageBetween ? QByteArray("the main window's page") : Cp1251::encode(s.logic.siteHtml());
+        const QByteArray expected = pageBetween ? QByteArray("the main window's page")
+                                                : Cp1251::encode(s.logic.siteHtml());
         QCOMPARE(written(), expected + "\r\n");
         // The next opening of the program's constructor writes its template again.
         Constructor again(folder.path(), &currentPage);

@@ -131,8 +131,8 @@ private slots:
         const QPointer<SiteWindow> opened = window();
         // The constructor fills itself once it is on the screen, after button 7 showed its
         // own page: that page, the last one shown, is the one in "cur.htm".
-        const std::optional<QString> buttonPage = expandPlaceholdersWithin(
-            data.settings, ResourceStore::loadText("your-site.htm").value_or(QString()));
+        const std::optional<QString> buttonPage =
+            expandPlaceholdersWithin(data.settings, ResourceStore::loadText("your-site.htm").value_or(QString()));
         QVERIFY(buttonPage && !buttonPage->isEmpty());
         QCOMPARE(readPage(folder.filePath("cur.htm")), *buttonPage + "\r\n");
 
