@@ -15,6 +15,7 @@ CurrentPageFile::CurrentPageFile(WorkingFolder folder, UserNotifier &notifier)
 
 void CurrentPageFile::write(const QString &pageText)
 {
+    ++m_pagesHandedIn;
     QString problem = m_folder.make();
     if (problem.isEmpty()) {
         // What a run killed while it replaced the file left goes once a run: the page is
