@@ -90,28 +90,25 @@ SiteWindow::~SiteWindow()
 }
 
 // The window maps as soon as it is shown: it holds nothing yet but its two views, both
-// hidden. When it is first exposed, and before it is first drawn, its controls are made
-// and filled with the design and the preview is shown, which starts its load: the first
-// picture of the window shows the design's values, and the preview's place the window's
-// colour until the page comes.
+// hidden. Right after, in the first turn of the event loop (before the window system can
+// answer the map with its first expose), its controls are made and filled with the design
+// and the preview is shown, which starts its load: the first picture of the window shows
+// the design's values, and the preview's place the window's colour until the page comes.
+// (Not from within the expose's own delivery: the views made then may replace the window's
+// surface while that event is still being handed round.)
 void SiteWindow::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    if (!m_filled && windowHandle())
-        windowHandle()->installEventFilter(this);
-}
-
-bool SiteWindow::eventFilter(QObject *watched, QEvent *event)
-{
-    if (!m_filled && event->type() == QEvent::Expose && watched == windowHandle() && windowHandle()->isExposed()) {
-        windowHandle()->removeEventFilter(this);
-        fill();
+    if (!m_filled && !m_fillQueued) {
+        m_fillQueued = true;
+        QMetaObject::invokeMethod(this, &SiteWindow::fill, Qt::QueuedConnection);
     }
-    return QWidget::eventFilter(watched, event);
 }
 
 void SiteWindow::fill()
 {
+    if (m_filled)
+        return;
     m_filled = true;
     m_controls = SitePanes::build(this);
     connectTabs();
