@@ -41,8 +41,8 @@ HandOnPackageResult buildHandOnPackage(const PackageSource &source, const QStrin
     ScratchEntries::removeLeftovers(outputFolder);
     const ScratchEntries::Folder scratch(outputFolder);
     if (!scratch.held()) {
-        result.failure =
-            PackageFailure{Kind::WriteFailed, outputFolder, scratch.failureErrno() ? scratch.failureErrno() : EIO, {}};
+        result.failure = PackageFailure{
+            Kind::WriteFailed, outputFolder, scratch.failure().errorNumber ? scratch.failure().errorNumber : EIO, {}};
         return result;
     }
     const QString root = scratch.filePath(QStringLiteral("root"));

@@ -97,7 +97,7 @@ InstalledPackageQuery queryInstalledPackage(const QString &dpkgQuery, const QStr
             continue;
         }
         const RegularFileRead read = readRegularFile(member, kMaxMd5sumsBytes);
-        auto sums = read.ok ? parseMd5sums(read.bytes) : std::nullopt;
+        auto sums = read.failure ? std::nullopt : parseMd5sums(read.bytes);
         if (!sums) {
             result.failure = PackageFailure{PackageFailure::Kind::DatabaseDamaged, member, 0, {}};
             return result;

@@ -1,5 +1,6 @@
 #include "PackageFailure.h"
 
+#include "FailureText.h"
 #include "WriteFailure.h"
 
 #include <QDir>
@@ -30,8 +31,8 @@ QString describePackageFailure(const PackageFailure &failure)
     case PackageFailure::Kind::FileUnreadable:
         return QStringLiteral("не удалось прочитать %1: %2").arg(path, describeSystemError(failure.errorNumber));
     case PackageFailure::Kind::WriteFailed:
-        return QStringLiteral("не удалось записать %1: %2")
-            .arg(path, describeWriteFailure(failure.path, failure.errorNumber));
+        return describeFailure(whileDoing(writeFailure(failure.path, failure.errorNumber),
+                                          Failure::During::WritingForPackage, failure.path));
     case PackageFailure::Kind::OddFileType:
         return QStringLiteral("%1 не файл, не папка и не ссылка").arg(path);
     case PackageFailure::Kind::ProgramNotWritten:

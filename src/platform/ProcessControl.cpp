@@ -6,24 +6,27 @@
 #include <cstdio>
 #include <cstdlib>
 
-QString SystemProcessControl::startDetached(const QString &program, const QStringList &arguments)
+std::optional<Failure> SystemProcessControl::startDetached(const QString &program, const QStringList &arguments)
 {
     QProcess process;
     process.setProgram(program);
     process.setArguments(arguments);
     if (process.startDetached())
-        return {};
+        return std::nullopt;
     // Qt's own text is English: the reason is told from what the file is.
+    using What = Failure::What;
+    Failure failure;
+    failure.path = program;
     const QFileInfo file(program);
     if (!file.exists())
-        return QStringLiteral("файл программы не найден");
-    if (!file.isFile())
-        return QStringLiteral("это не файл программы");
-    if (!file.isExecutable())
-        return QStringLiteral("файлу не разрешено запускаться как программе");
-    return QStringLiteral(
-        "система не дала запустить программу (возможно, папку смонтировали без права запуска "
-        "программ или не хватает памяти)");
+        failure.what = What::ProgramMissing;
+    else if (!file.isFile())
+        failure.what = What::NotAProgramFile;
+    else if (!file.isExecutable())
+        failure.what = What::NotExecutable;
+    else
+        failure.what = What::StartRefused;
+    return failure;
 }
 
 void SystemProcessControl::endNow()

@@ -1,6 +1,7 @@
 #include "ConfiguredCopy.h"
 
 #include "ConfigBlockFile.h"
+#include "FailureText.h"
 #include "FileCopy.h"
 #include "SettingsValidation.h"
 
@@ -22,11 +23,17 @@ CopyResult writeConfiguredCopy(const ProjectSettings &settings, const QString &s
                            .arg(QDir::toNativeSeparators(outputPath));
         return result;
     }
-    const FileCopyResult copy = copyFileAtomically(sourcePath, outputPath, kLargestCopyBytes, [&settings](QFile &file) {
-        const WriteBlockResult written = writeSettingsBlock(file, settings);
-        return written.ok ? QString() : written.error;
-    });
-    result.ok = copy.ok;
-    result.error = copy.error;
+    const auto failure = copyFileAtomically(sourcePath, outputPath, kLargestCopyBytes,
+                                            [&settings](QFile &file) -> std::optional<Failure> {
+                                                const WriteBlockResult written = writeSettingsBlock(file, settings);
+                                                if (written.ok)
+                                                    return std::nullopt;
+                                                Failure notWritten;
+                                                notWritten.what = Failure::What::SettingNotStorable;
+                                                notWritten.detail = written.error;
+                                                return notWritten;
+                                            });
+    result.ok = !failure;
+    result.error = failure ? describeFailure(*failure) : QString();
     return result;
 }

@@ -2,6 +2,7 @@
 
 #include "ConfigBlockFile.h"
 #include "ConfiguredCopy.h"
+#include "FailureText.h"
 #include "FileCopy.h"
 #include "RegularFile.h"
 #include "SettingsValidation.h"
@@ -42,11 +43,10 @@ bool writeMainFileAndRestart(const ProjectSettings &newSettings, const Rebrandin
         return false;
     }
     letPendingEventsRun();
-    if (const QString reason = process.startDetached(files.installedProgram, {QStringLiteral("CVT")});
-        !reason.isEmpty()) {
+    if (const auto failure = process.startDetached(files.installedProgram, {QStringLiteral("CVT")})) {
         notifier.showMessage(QStringLiteral("Новая программа записана в %1, но запустить программу снова не удалось: "
                                             "%2\nЗакройте программу и запустите её снова.")
-                                 .arg(shown(files.mainFile), reason));
+                                 .arg(shown(files.mainFile), describeFailure(*failure)));
         return false;
     }
     process.endNow();
@@ -72,14 +72,14 @@ qint64 roomForCopy(qint64 programSize)
 QString whyRebrandingCannotWrite(const RebrandingFiles &files, const FreeSpaceProbe &freeSpace)
 {
     const WorkingFolder folder(files.folder);
-    if (const QString problem = folder.make(); !problem.isEmpty())
-        return problem;
+    if (const auto failure = folder.make())
+        return describeFailure(*failure);
     if (!canCreateFilesIn(files.folder))
         return QStringLiteral("В папку %1 нельзя записывать файлы: нет прав на запись.").arg(shown(files.folder));
     // What is written first: the new main file, or the temporary copy that replaces it.
     const QString written = files.rewritesRunningProgram() ? files.temporaryCopy : files.mainFile;
-    if (const QString reason = whyNotReplaceableByFile(written); !reason.isEmpty())
-        return QStringLiteral("Не удалось записать %1: %2.").arg(shown(written), reason);
+    if (const auto failure = whyNotReplaceableByFile(written))
+        return QStringLiteral("Не удалось записать %1: %2.").arg(shown(written), describeFailure(*failure));
     // Each step writes one new copy at a time (the temporary copy replaces the main file
     // only after the main file is gone), so room for one copy is enough.
     const QString source = files.rewritesRunningProgram() ? files.mainFile : files.installedProgram;
@@ -112,10 +112,10 @@ bool writeRebrandedCopy(const ProjectSettings &newSettings, const RebrandingFile
         return false;
     }
     letPendingEventsRun();
-    if (const QString reason = process.startDetached(files.temporaryCopy, {}); !reason.isEmpty()) {
+    if (const auto failure = process.startDetached(files.temporaryCopy, {})) {
         tryDeleteFile(files.temporaryCopy);
         notifier.showMessage(QStringLiteral("Не удалось запустить временную копию программы %1: %2\n")
-                                 .arg(shown(files.temporaryCopy), reason)
+                                 .arg(shown(files.temporaryCopy), describeFailure(*failure))
                              + kUnchanged);
         return false;
     }
@@ -134,9 +134,8 @@ void finishTempCopy(const RebrandingFiles &files, ProcessControl &process, UserN
         process.endNow();
         return;
     }
-    const FileCopyResult copy = copyFileAtomically(files.temporaryCopy, files.mainFile, kLargestCopyBytes);
-    if (!copy.ok) {
-        notifier.showMessage(copy.error
+    if (const auto failure = copyFileAtomically(files.temporaryCopy, files.mainFile, kLargestCopyBytes)) {
+        notifier.showMessage(describeFailure(*failure)
                              + QStringLiteral("\nЗапустите %1 ещё раз, чтобы завершить "
                                               "перепрограммирование.")
                                    .arg(shown(files.temporaryCopy)));
@@ -144,10 +143,10 @@ void finishTempCopy(const RebrandingFiles &files, ProcessControl &process, UserN
         return;
     }
     letPendingEventsRun();
-    if (const QString reason = process.startDetached(files.mainFile, {QStringLiteral("CVT")}); !reason.isEmpty())
+    if (const auto failure = process.startDetached(files.mainFile, {QStringLiteral("CVT")}))
         notifier.showMessage(QStringLiteral("Новая программа записана, но запустить её не удалось: %1: %2\n"
                                             "Запустите её сами.")
-                                 .arg(shown(files.mainFile), reason));
+                                 .arg(shown(files.mainFile), describeFailure(*failure)));
     process.endNow();
 }
 

@@ -4,7 +4,7 @@
 #include "ConfiguredCopy.h"
 
 #include "RegularFile.h"
-#include "WriteFailure.h"
+#include "FailureText.h"
 
 #include <QFile>
 
@@ -70,7 +70,7 @@ WorkingCopyRead readWorkingCopy(const QString &path, const ConfigBlock::Progress
         return result;
     result.status = WorkingCopyRead::Status::NotRead;
     if (!opened.file) {
-        result.reason = opened.error;
+        result.reason = describeFailure(*opened.failure);
         return result;
     }
     QFile &file = *opened.file;
@@ -111,7 +111,7 @@ ProgramPartComparison compareProgramParts(const QString &installedProgram, QFile
     ProgramPartComparison result;
     const OpenedRegularFile installed = openRegularFile(installedProgram, kLargestCopyBytes);
     if (!installed.file) {
-        result.error = installed.absent ? describeSystemError(ENOENT) : installed.error;
+        result.error = describeFailure(*installed.failure);
         return result;
     }
     QFile &a = *installed.file;

@@ -7,7 +7,7 @@
 #include "FileWrite.h"
 #include "RegularFile.h"
 #include "SettingsValidation.h"
-#include "WriteFailure.h"
+#include "FailureText.h"
 
 #include <QDir>
 
@@ -29,7 +29,7 @@ ReadBlockResult readSettingsBlock(const QString &path, const ConfigBlock::Progre
     if (!opened.file) {
         ReadBlockResult result;
         result.status = ReadBlockResult::Status::Unreadable;
-        result.problem = unreadable(path, opened.absent ? describeSystemError(ENOENT) : opened.error);
+        result.problem = unreadable(path, describeFailure(*opened.failure));
         return result;
     }
     return readSettingsBlock(*opened.file, path, progress);

@@ -3,6 +3,7 @@
 #include "ConfiguredCopy.h"
 #include "CopySettingsStartup.h"
 #include "ExecutableFile.h"
+#include "FailureText.h"
 #include "HandOnPackaging.h"
 #include "ProjectStartup.h"
 #include "RebrandingFiles.h"
@@ -58,8 +59,9 @@ int makeCopy(const QString &settingsPath, const QString &outputPath, const QStri
     }
     // Only a plain file of sane size: a FIFO would block, /dev/zero would never end.
     const RegularFileRead read = readRegularFile(settingsPath, kMaxAssignmentsFileBytes);
-    if (!read.ok) {
-        printLine(stderr, QStringLiteral("Не удалось прочитать файл настроек %1: %2").arg(settingsPath, read.error));
+    if (read.failure) {
+        printLine(stderr, QStringLiteral("Не удалось прочитать файл настроек %1: %2")
+                              .arg(settingsPath, describeFailure(*read.failure)));
         return 2;
     }
     ProjectSettings settings = startupSettings(installedExecutable);
@@ -83,8 +85,8 @@ int makePackage(const QString &outputPath, const QString &installedExecutable)
         return 2;
     }
     // As for a copy: only a regular file or nothing is replaced, in a folder that takes files.
-    if (const QString reason = whyNotReplaceableByFile(outputPath); !reason.isEmpty()) {
-        printLine(stderr, QStringLiteral("Не удалось записать %1: %2.").arg(outputPath, reason));
+    if (const auto failure = whyNotReplaceableByFile(outputPath)) {
+        printLine(stderr, QStringLiteral("Не удалось записать %1: %2.").arg(outputPath, describeFailure(*failure)));
         return 2;
     }
     const QFileInfo output(outputPath);

@@ -7,6 +7,7 @@
 #include "SpaceTrim.h"
 #include "TextFileWriter.h"
 #include "UserNotifier.h"
+#include "FailureText.h"
 #include "WriteFailure.h"
 #include "Placeholders.h"
 #include "CharacterReferences.h"
@@ -46,8 +47,8 @@ bool SiteFolderWriter::write(const QString &typedName, const HtmlDocument &previ
         m_notifier.showMessage(QStringLiteral("Введите название создаваемой папки с сайтом!"));
         return false;
     }
-    if (const QString problem = m_workingFolder.make(); !problem.isEmpty()) {
-        m_notifier.showMessage(problem + QStringLiteral("\nСайт не создан."));
+    if (const auto failure = m_workingFolder.make()) {
+        m_notifier.showMessage(describeFailure(*failure) + QStringLiteral("\nСайт не создан."));
         return false;
     }
     // Checked before the name is used as a path: a name that is not one plain entry of
@@ -82,13 +83,12 @@ std::optional<SiteFolderWriter::Failure> SiteFolderWriter::writeFiles(const QStr
     ScratchEntries::removeLeftovers(base);
     const ScratchEntries::Folder scratch(base);
     if (!scratch.held())
-        return Failure{scratch.failureErrno() ? describeWriteFailure(folder, scratch.failureErrno())
-                                              : scratch.failure()};
+        return Failure{describeFailure(scratch.failureFor(folder))};
     // The site is made inside the scratch folder and leaves it whole, under its own name.
     const QString kSite = QStringLiteral("site");
     const QDir into(scratch.filePath(kSite));
     if (!QDir().mkdir(into.path()))
-        return Failure{describeWriteFailure(into.path(), errno)};
+        return Failure{describeFailure(writeFailure(into.path(), errno))};
 
     QString reason;
     const auto writeFile = [&reason, &into](const QString &name, const QByteArray &bytes) {

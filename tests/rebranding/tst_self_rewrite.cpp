@@ -319,7 +319,7 @@ private slots:
         writeProgram(files.mainFile, mainImage);
         const ProjectSettings newSettings = rebrandedSettings();
         RecordingProcessControl process;
-        process.refusal = QStringLiteral("no such program");
+        process.refusal = failureOf(Failure::What::ProgramMissing);
         RecordingNotifier notifier;
 
         QVERIFY(!writeRebrandedCopy(newSettings, files, process, notifier));
@@ -327,8 +327,10 @@ private slots:
         QCOMPARE(process.started.size(), 1);
         QCOMPARE(process.ended, 0);
         QCOMPARE(notifier.events.size(), 1);
-        QVERIFY(notifier.events[0].contains(files.temporaryCopy));
-        QVERIFY(notifier.events[0].contains(QStringLiteral("no such program")));
+        QCOMPARE(notifier.events[0],
+                 QStringLiteral("Не удалось запустить временную копию программы %1: файл программы не "
+                                "найден\nПрограмма осталась без изменений.")
+                     .arg(files.temporaryCopy));
         QCOMPARE(entries(*dir), QStringList({"lariton"}));
         QCOMPARE(readFile(files.mainFile), mainImage);
     }
@@ -472,7 +474,7 @@ private slots:
         QVERIFY(QDir(dir->path()).mkdir("work"));
         const RebrandingFiles fromElsewhere = RebrandingFiles::inWorkingFolder(dir->filePath("work"), installed);
         RecordingProcessControl process;
-        process.refusal = QStringLiteral("нет такого файла");
+        process.refusal = failureOf(Failure::What::NotExecutable);
         RecordingNotifier notifier;
 
         QVERIFY(!writeRebrandedCopy(rebrandedSettings(), fromElsewhere, process, notifier));
@@ -481,7 +483,7 @@ private slots:
         QVERIFY2(notifier.events[0].startsWith(
                      QStringLiteral("Новая программа записана в %1, ").arg(fromElsewhere.mainFile)),
                  qPrintable(notifier.events[0]));
-        QVERIFY(notifier.events[0].contains(process.refusal));
+        QVERIFY(notifier.events[0].contains(QStringLiteral("файлу не разрешено запускаться как программе")));
         QCOMPARE(process.ended, 0);
         QCOMPARE(blockOf(fromElsewhere.mainFile), rebrandedSettings());
     }

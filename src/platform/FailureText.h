@@ -1,0 +1,13 @@
+#pragma once
+
+#include "Failure.h"
+
+#include <QString>
+
+// The one place where a failure becomes words for the participant, in Russian. Message
+// boxes, notices and the command line say failures only through this.
+QString describeFailure(const Failure &failure);
+
+// The system's reason for a failed operation (an errno value), in Russian: the system's
+// own texts are English and mean little to the participant.
+QString describeSystemError(int errorNumber);
