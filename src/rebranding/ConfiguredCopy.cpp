@@ -24,15 +24,7 @@ CopyResult writeConfiguredCopy(const ProjectSettings &settings, const QString &s
         return result;
     }
     const auto failure = copyFileAtomically(sourcePath, outputPath, kLargestCopyBytes,
-                                            [&settings](QFile &file) -> std::optional<Failure> {
-                                                const WriteBlockResult written = writeSettingsBlock(file, settings);
-                                                if (written.ok)
-                                                    return std::nullopt;
-                                                Failure notWritten;
-                                                notWritten.what = Failure::What::SettingNotStorable;
-                                                notWritten.detail = written.error;
-                                                return notWritten;
-                                            });
+                                            [&settings](QFile &file) { return writeSettingsBlock(file, settings); });
     result.ok = !failure;
     result.error = failure ? describeFailure(*failure) : QString();
     return result;

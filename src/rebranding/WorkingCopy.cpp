@@ -86,15 +86,14 @@ WorkingCopyRead readWorkingCopy(const QString &path, const ConfigBlock::Progress
     case ReadBlockResult::Status::NotFound:
         result.reason = QStringLiteral("в ней нет блока настроек, это не копия этой программы");
         return result;
-    case ReadBlockResult::Status::Damaged:
-        result.reason = QStringLiteral("её блок настроек повреждён: он обрывается на конце файла");
-        return result;
-    case ReadBlockResult::Status::RunsAway:
-        result.reason = QStringLiteral(
-            "её настройки ссылаются друг на друга так много раз, что страницы не уместились бы в памяти");
-        return result;
-    case ReadBlockResult::Status::Unreadable:
-        result.reason = QStringLiteral("файл не читается");
+    case ReadBlockResult::Status::Failed:
+        if (read.failure->what == Failure::What::BlockCutShort)
+            result.reason = QStringLiteral("её блок настроек повреждён: он обрывается на конце файла");
+        else if (read.failure->what == Failure::What::BlockRunsAway)
+            result.reason = QStringLiteral(
+                "её настройки ссылаются друг на друга так много раз, что страницы не уместились бы в памяти");
+        else
+            result.reason = QStringLiteral("файл не читается");
         return result;
     }
     if (!hasThisProgramsKeys(result.settings)) {

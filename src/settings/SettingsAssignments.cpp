@@ -19,15 +19,12 @@ bool hasKey(const ProjectSettings &settings, const QString &key)
 
 } // namespace
 
-AssignmentsResult applySettingAssignments(const QByteArray &utf8, ProjectSettings &settings)
+std::optional<Failure> applySettingAssignments(const QByteArray &utf8, ProjectSettings &settings)
 {
-    AssignmentsResult result;
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     const QString text = decoder.decode(utf8);
-    if (decoder.hasError()) {
-        result.error = QStringLiteral("файл настроек не в кодировке UTF-8");
-        return result;
-    }
+    if (decoder.hasError())
+        return failureOf(Failure::What::NotUtf8);
     ProjectSettings updated = settings;
     // A value never holds a line break: CR LF, LF and a lone CR all end a line.
     static const QRegularExpression lineEnd(QStringLiteral("\r\n|\r|\n"));
@@ -36,25 +33,22 @@ AssignmentsResult applySettingAssignments(const QByteArray &utf8, ProjectSetting
         const QString &line = lines.at(n);
         if (line.isEmpty())
             continue;
-        const QString where = QStringLiteral("строка %1").arg(n + 1);
+        const auto onThisLine = [n](Failure::What what, const QString &detail = {}) {
+            Failure failure = failureOf(what, {}, detail);
+            failure.count = n + 1;
+            return failure;
+        };
         const qsizetype eq = line.indexOf(QLatin1Char('='));
-        if (eq < 0) {
-            result.error = where + QStringLiteral(": нет знака «=»");
-            return result;
-        }
+        if (eq < 0)
+            return onThisLine(Failure::What::LineWithoutEquals);
         const QString key = line.left(eq);
         const QString value = line.mid(eq + 1);
-        if (!hasKey(updated, key)) {
-            result.error = where + QStringLiteral(": неизвестная настройка «%1»").arg(key);
-            return result;
-        }
-        if (const auto problem = checkStorableValue(key, value)) {
-            result.error = where + QStringLiteral(": ") + *problem;
-            return result;
-        }
+        if (!hasKey(updated, key))
+            return onThisLine(Failure::What::UnknownSetting, key);
+        if (const auto problem = checkStorableValue(key, value))
+            return onThisLine(Failure::What::LineNotStorable, *problem);
         setSetting(updated, key, value);
     }
     settings = updated;
-    result.ok = true;
-    return result;
+    return std::nullopt;
 }

@@ -65,9 +65,8 @@ int makeCopy(const QString &settingsPath, const QString &outputPath, const QStri
         return 2;
     }
     ProjectSettings settings = startupSettings(installedExecutable);
-    const AssignmentsResult applied = applySettingAssignments(read.bytes, settings);
-    if (!applied.ok) {
-        printLine(stderr, QStringLiteral("%1: %2").arg(settingsPath, applied.error));
+    if (const auto failure = applySettingAssignments(read.bytes, settings)) {
+        printLine(stderr, QStringLiteral("%1: %2").arg(settingsPath, describeFailure(*failure)));
         return 2;
     }
     const CopyResult copy = writeConfiguredCopy(settings, ExecutableFile::path(), outputPath);

@@ -2,6 +2,7 @@
 
 #include "ConfigBlockFile.h"
 #include "DefaultSettings.h"
+#include "FailureText.h"
 
 #include <utility>
 
@@ -16,8 +17,9 @@ SettingsStartup loadProjectSettings(const QString &executablePath, StartupProgre
     } else {
         registerSettingKeys(result.settings);
         applyDefaultSettings(result.settings);
-        if (!read.problem.isEmpty())
-            result.notice = read.problem + QStringLiteral(" Программа запущена с настройками по умолчанию.");
+        if (read.failure)
+            result.notice = describeFailure(*read.failure)
+                            + QStringLiteral(" Программа запущена с настройками по умолчанию.");
     }
     const QString earn = lookupSetting(result.settings, QStringLiteral("earn"));
     result.button15Caption = QStringLiteral("Всё о проекте на ") + earn;
