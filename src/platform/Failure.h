@@ -97,6 +97,7 @@ struct Failure {
         MakingWorkingFolder,
         ReadingForPackage, // within a sentence about the package
         WritingForPackage,
+        ReadingCopySettings, // the working copy's, for its package
     };
 
     What what = What::System;

@@ -172,8 +172,18 @@ QString describeFailure(const Failure &failure)
         return QStringLiteral("не удалось прочитать %1: %2").arg(path, what);
     case During::WritingForPackage:
         return QStringLiteral("не удалось записать %1: %2").arg(path, what);
+    case During::ReadingCopySettings:
+        return QStringLiteral("не удалось прочитать настройки программы %1: %2").arg(path, what);
     }
     return what;
+}
+
+QString describeFailureAsSentence(const Failure &failure)
+{
+    QString sentence = describeFailure(failure);
+    if (!sentence.endsWith(QLatin1Char('.')))
+        sentence += QLatin1Char('.');
+    return sentence;
 }
 
 QString describeSystemError(int errorNumber)

@@ -1,5 +1,6 @@
 #include "Rebranding.h"
 
+#include "FailureText.h"
 #include "SelfRewrite.h"
 #include "SettingsValidation.h"
 #include "WizardFields.h"
@@ -26,8 +27,9 @@ QString Rebranding::whyNotStart(const HtmlDocument &page) const
 {
     if (const auto problem = findUnstorableSetting(readWizardFields(m_current, page)))
         return *problem + QStringLiteral("\nНичего не записано. Программа осталась без изменений.");
-    if (const QString problem = whyRebrandingCannotWrite(m_files); !problem.isEmpty())
-        return problem + QStringLiteral("\nНовая программа не записана. Программа осталась без изменений.");
+    if (const auto failure = whyRebrandingCannotWrite(m_files))
+        return describeFailureAsSentence(*failure)
+               + QStringLiteral("\nНовая программа не записана. Программа осталась без изменений.");
     return {};
 }
 

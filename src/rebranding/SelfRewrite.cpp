@@ -36,10 +36,9 @@ void letPendingEventsRun()
 bool writeMainFileAndRestart(const ProjectSettings &newSettings, const RebrandingFiles &files, ProcessControl &process,
                              UserNotifier &notifier)
 {
-    const CopyResult copy = writeConfiguredCopy(newSettings, files.installedProgram, files.mainFile);
-    if (!copy.ok) {
-        notifier.showMessage(QStringLiteral("Не удалось записать новую программу.\n") + copy.error + QLatin1Char('\n')
-                             + kUnchanged);
+    if (const auto failure = writeConfiguredCopy(newSettings, files.installedProgram, files.mainFile)) {
+        notifier.showMessage(QStringLiteral("Не удалось записать новую программу.\n") + describeFailure(*failure)
+                             + QLatin1Char('\n') + kUnchanged);
         return false;
     }
     letPendingEventsRun();
@@ -69,29 +68,28 @@ qint64 roomForCopy(qint64 programSize)
     return programSize + kLargestBlockBytes + kMargin;
 }
 
-QString whyRebrandingCannotWrite(const RebrandingFiles &files, const FreeSpaceProbe &freeSpace)
+std::optional<Failure> whyRebrandingCannotWrite(const RebrandingFiles &files, const FreeSpaceProbe &freeSpace)
 {
     const WorkingFolder folder(files.folder);
-    if (const auto failure = folder.make())
-        return describeFailure(*failure);
+    if (auto failure = folder.make())
+        return failure;
     if (!canCreateFilesIn(files.folder))
-        return QStringLiteral("В папку %1 нельзя записывать файлы: нет прав на запись.").arg(shown(files.folder));
+        return failureOf(Failure::What::FolderTakesNoFiles, files.folder);
     // What is written first: the new main file, or the temporary copy that replaces it.
     const QString written = files.rewritesRunningProgram() ? files.temporaryCopy : files.mainFile;
     if (const auto failure = whyNotReplaceableByFile(written))
-        return QStringLiteral("Не удалось записать %1: %2.").arg(shown(written), describeFailure(*failure));
+        return whileDoing(*failure, Failure::During::Writing, written);
     // Each step writes one new copy at a time (the temporary copy replaces the main file
     // only after the main file is gone), so room for one copy is enough.
     const QString source = files.rewritesRunningProgram() ? files.mainFile : files.installedProgram;
     const qint64 needed = roomForCopy(QFileInfo(source).size());
     if (const std::optional<qint64> free = freeSpace(files.folder); free && *free < needed) {
-        constexpr double kMegabyte = 1024.0 * 1024.0;
-        return QStringLiteral("На диске с папкой %1 не хватает места для новой программы: нужно %2 МБ, свободно %3 МБ.")
-            .arg(shown(files.folder))
-            .arg(double(needed) / kMegabyte, 0, 'f', 1)
-            .arg(double(*free) / kMegabyte, 0, 'f', 1);
+        Failure noRoom = failureOf(Failure::What::NoRoomForProgram, files.folder);
+        noRoom.count = needed;
+        noRoom.bound = *free;
+        return noRoom;
     }
-    return {};
+    return std::nullopt;
 }
 
 bool writeRebrandedCopy(const ProjectSettings &newSettings, const RebrandingFiles &files, ProcessControl &process,
@@ -105,10 +103,9 @@ bool writeRebrandedCopy(const ProjectSettings &newSettings, const RebrandingFile
         return writeMainFileAndRestart(newSettings, files, process, notifier);
     // Every file of the program is opened and closed within one handler, so none is
     // open here. The copy replaces a temporary copy left from an earlier attempt.
-    const CopyResult copy = writeConfiguredCopy(newSettings, files.mainFile, files.temporaryCopy);
-    if (!copy.ok) {
-        notifier.showMessage(QStringLiteral("Не удалось подготовить временную копию программы.\n") + copy.error
-                             + QLatin1Char('\n') + kUnchanged);
+    if (const auto failure = writeConfiguredCopy(newSettings, files.mainFile, files.temporaryCopy)) {
+        notifier.showMessage(QStringLiteral("Не удалось подготовить временную копию программы.\n")
+                             + describeFailure(*failure) + QLatin1Char('\n') + kUnchanged);
         return false;
     }
     letPendingEventsRun();
@@ -159,7 +156,8 @@ QString newProjectMessage(const RebrandingFiles &files, const HandOnOutcome &pac
     const QString copy = QStringLiteral("Программа с Вашими ссылками:\n%1").arg(shown(files.mainFile));
     if (package.packagePath.isEmpty())
         return done + QLatin1Char('\n') + copy
-               + QStringLiteral("\nПакет для раздачи не создан: %1.").arg(package.problem);
+               + QStringLiteral("\nПакет для раздачи не создан: %1.")
+                     .arg(package.failure ? describeFailure(*package.failure) : QString());
     return done
            + QStringLiteral("\nРаздавайте этот пакет: он устанавливает программу с Вашими ссылками.\n%1\n")
                  .arg(shown(package.packagePath))

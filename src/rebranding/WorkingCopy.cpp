@@ -4,7 +4,6 @@
 #include "ConfiguredCopy.h"
 
 #include "RegularFile.h"
-#include "FailureText.h"
 
 #include <QFile>
 
@@ -25,7 +24,7 @@ ReadBlockResult readBlock(QFile &file, const QString &path, ProjectSettings &set
     return read;
 }
 
-CopyResult writeCopy(const QString &source, const QString &output, const ProjectSettings &settings)
+std::optional<Failure> writeCopy(const QString &source, const QString &output, const ProjectSettings &settings)
 {
     return writeConfiguredCopy(settings, source, output);
 }
@@ -70,36 +69,33 @@ WorkingCopyRead readWorkingCopy(const QString &path, const ConfigBlock::Progress
         return result;
     result.status = WorkingCopyRead::Status::NotRead;
     if (!opened.file) {
-        result.reason = describeFailure(*opened.failure);
+        result.failure = opened.failure;
         return result;
     }
+    const auto notRead = [&result, &path](Failure::What what) {
+        result.failure = failureOf(what, path);
+        return result;
+    };
     QFile &file = *opened.file;
-    if (!startsAsAnExecutable(file)) {
-        result.reason = QStringLiteral("это не программа");
-        return result;
-    }
+    if (!startsAsAnExecutable(file))
+        return notRead(Failure::What::CopyNotAProgram);
 
     const ReadBlockResult read = readBlock(file, path, result.settings, progress);
     switch (read.status) {
     case ReadBlockResult::Status::Found:
         break;
     case ReadBlockResult::Status::NotFound:
-        result.reason = QStringLiteral("в ней нет блока настроек, это не копия этой программы");
-        return result;
+        return notRead(Failure::What::CopyWithoutBlock);
     case ReadBlockResult::Status::Failed:
+        // Said of the copy, whose path the caller names: not of a program file.
         if (read.failure->what == Failure::What::BlockCutShort)
-            result.reason = QStringLiteral("её блок настроек повреждён: он обрывается на конце файла");
-        else if (read.failure->what == Failure::What::BlockRunsAway)
-            result.reason = QStringLiteral(
-                "её настройки ссылаются друг на друга так много раз, что страницы не уместились бы в памяти");
-        else
-            result.reason = QStringLiteral("файл не читается");
-        return result;
+            return notRead(Failure::What::CopyBlockCutShort);
+        if (read.failure->what == Failure::What::BlockRunsAway)
+            return notRead(Failure::What::CopySettingsRunAway);
+        return notRead(Failure::What::CopyUnreadable);
     }
-    if (!hasThisProgramsKeys(result.settings)) {
-        result.reason = QStringLiteral("её блок настроек записан не этой программой или повреждён");
-        return result;
-    }
+    if (!hasThisProgramsKeys(result.settings))
+        return notRead(Failure::What::CopyForeignBlock);
     result.status = WorkingCopyRead::Status::Read;
     result.file = std::shared_ptr<QFile>(std::move(opened.file));
     return result;
@@ -110,37 +106,34 @@ ProgramPartComparison compareProgramParts(const QString &installedProgram, QFile
     ProgramPartComparison result;
     const OpenedRegularFile installed = openRegularFile(installedProgram, kLargestCopyBytes);
     if (!installed.file) {
-        result.error = describeFailure(*installed.failure);
+        result.failure = installed.failure;
         return result;
     }
+    // Which of the two failed to read matters to nobody: nothing is known either way.
+    const auto unreadable = [&result, &installedProgram] {
+        result.failure = failureOf(Failure::What::CopyUnreadable, installedProgram);
+        return result;
+    };
     QFile &a = *installed.file;
-    if (!a.seek(0) || !b.seek(0)) {
-        result.error = QStringLiteral("файл не читается");
-        return result;
-    }
+    if (!a.seek(0) || !b.seek(0))
+        return unreadable();
     const std::optional<qint64> sizeA = programPartSize(a);
     const std::optional<qint64> sizeB = programPartSize(b);
-    if (!sizeA || !sizeB) {
-        result.error = QStringLiteral("файл не читается");
-        return result;
-    }
+    if (!sizeA || !sizeB)
+        return unreadable();
     if (*sizeA != *sizeB) {
         result.differs = true;
         return result;
     }
-    if (!a.seek(0) || !b.seek(0)) {
-        result.error = QStringLiteral("файл не читается");
-        return result;
-    }
+    if (!a.seek(0) || !b.seek(0))
+        return unreadable();
     constexpr qint64 kChunk = qint64{1024} * 1024;
     for (qint64 left = *sizeA; left > 0;) {
         const qint64 want = std::min(left, kChunk);
         const QByteArray partA = a.read(want);
         const QByteArray partB = b.read(want);
-        if (partA.size() != want || partB.size() != want) {
-            result.error = QStringLiteral("файл не читается");
-            return result;
-        }
+        if (partA.size() != want || partB.size() != want)
+            return unreadable();
         if (partA != partB) {
             result.differs = true;
             return result;
@@ -150,8 +143,8 @@ ProgramPartComparison compareProgramParts(const QString &installedProgram, QFile
     return result;
 }
 
-QString rewriteWorkingCopy(const QString &installedProgram, const QString &copy, const ProjectSettings &settings)
+std::optional<Failure> rewriteWorkingCopy(const QString &installedProgram, const QString &copy,
+                                          const ProjectSettings &settings)
 {
-    const CopyResult written = writeCopy(installedProgram, copy, settings);
-    return written.ok ? QString() : written.error;
+    return writeCopy(installedProgram, copy, settings);
 }

@@ -69,9 +69,8 @@ int makeCopy(const QString &settingsPath, const QString &outputPath, const QStri
         printLine(stderr, QStringLiteral("%1: %2").arg(settingsPath, describeFailure(*failure)));
         return 2;
     }
-    const CopyResult copy = writeConfiguredCopy(settings, ExecutableFile::path(), outputPath);
-    if (!copy.ok) {
-        printLine(stderr, copy.error);
+    if (const auto failure = writeConfiguredCopy(settings, ExecutableFile::path(), outputPath)) {
+        printLine(stderr, describeFailure(*failure));
         return 2;
     }
     return 0;
@@ -85,13 +84,12 @@ int makePackage(const QString &outputPath, const QString &installedExecutable)
     }
     // As for a copy: only a regular file or nothing is replaced, in a folder that takes files.
     if (const auto failure = whyNotReplaceableByFile(outputPath)) {
-        printLine(stderr, QStringLiteral("Не удалось записать %1: %2.").arg(outputPath, describeFailure(*failure)));
+        printLine(stderr, describeFailureAsSentence(whileDoing(*failure, Failure::During::Writing, outputPath)));
         return 2;
     }
     const QFileInfo output(outputPath);
     if (!canCreateFilesIn(output.absolutePath())) {
-        printLine(stderr,
-                  QStringLiteral("В папку %1 нельзя записывать файлы: нет прав на запись.").arg(output.absolutePath()));
+        printLine(stderr, describeFailure(failureOf(Failure::What::FolderTakesNoFiles, output.absolutePath())));
         return 2;
     }
     if (!isSameFile(ExecutableFile::path(), installedExecutable)) {
@@ -103,7 +101,7 @@ int makePackage(const QString &outputPath, const QString &installedExecutable)
     const HandOnOutcome package = makeHandOnPackage(startupSettings(installedExecutable), ExecutableFile::path(),
                                                     output.absolutePath(), output.fileName());
     if (package.packagePath.isEmpty()) {
-        printLine(stderr, QStringLiteral("Пакет не создан: %1.").arg(package.problem));
+        printLine(stderr, QStringLiteral("Пакет не создан: %1.").arg(describeFailure(*package.failure)));
         return 2;
     }
     return 0;

@@ -179,6 +179,8 @@ private slots:
             << During::ReadingForPackage << "не удалось прочитать /tmp/a: " + reason;
         QTest::newRow("writing for the package")
             << During::WritingForPackage << "не удалось записать /tmp/a: " + reason;
+        QTest::newRow("reading the copy's settings")
+            << During::ReadingCopySettings << "не удалось прочитать настройки программы /tmp/a: " + reason;
     }
 
     void whatWasBeingDoneFramesTheReason()
