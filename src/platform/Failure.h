@@ -79,6 +79,13 @@ struct Failure {
         UnknownSetting,  // `detail` is the key
         LineNotStorable, // `detail` is the settings check's sentence
 
+        // The site folder's typed name.
+        NameWithSeparator,
+        NameWithControlCharacter,
+        NameWithFormatCharacter,
+        NameIsDots,
+        NameTooLong, // `count` bytes where the file system takes `bound`
+
         // The site folder.
         SiteFolderAppeared,
         PageMissing,       // the program holds no page `detail`

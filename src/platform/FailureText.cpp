@@ -131,6 +131,28 @@ QString describeWhat(const Failure &f)
         return QStringLiteral("строка %1: неизвестная настройка «%2»").arg(QString::number(f.count), f.detail);
     case What::LineNotStorable:
         return QStringLiteral("строка %1: ").arg(f.count) + f.detail;
+    case What::NameWithSeparator:
+        return QStringLiteral(
+            "Название папки не может содержать знаки \"/\" и \"\\\": "
+            "введите название без них!");
+    case What::NameWithControlCharacter:
+        return QStringLiteral(
+            "В названии папки есть невидимый управляющий символ "
+            "(например, перевод строки или табуляция): введите название без него!");
+    case What::NameWithFormatCharacter:
+        return QStringLiteral(
+            "В названии папки есть невидимый символ форматирования текста "
+            "(например, знак направления письма): введите название без него!");
+    case What::NameIsDots:
+        return QStringLiteral(
+            "Названия \".\" и \"..\" обозначают уже существующие папки: "
+            "введите другое название!");
+    case What::NameTooLong:
+        return QStringLiteral(
+                   "Название папки слишком длинное: в нём %1 байт, а файловая система "
+                   "допускает не больше %2. Введите название короче!")
+            .arg(f.count)
+            .arg(f.bound);
     case What::SiteFolderAppeared:
         return QStringLiteral("папка с таким названием появилась, пока сайт записывался");
     case What::PageMissing:

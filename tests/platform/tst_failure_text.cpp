@@ -141,6 +141,23 @@ private slots:
         QTest::newRow("line not storable")
             << withNumbers(failure(What::LineNotStorable, {}, "Настройка «a» плохая."), 3, 0)
             << "строка 3: Настройка «a» плохая.";
+        QTest::newRow("a separator in a name") << failure(What::NameWithSeparator)
+                                               << "Название папки не может содержать знаки \"/\" и \"\\\": введите "
+                                                  "название без них!";
+        QTest::newRow("a control character in a name")
+            << failure(What::NameWithControlCharacter)
+            << "В названии папки есть невидимый управляющий символ (например, перевод строки или табуляция): введите "
+               "название без него!";
+        QTest::newRow("a format character in a name")
+            << failure(What::NameWithFormatCharacter)
+            << "В названии папки есть невидимый символ форматирования текста (например, знак направления письма): "
+               "введите название без него!";
+        QTest::newRow("dots for a name") << failure(What::NameIsDots)
+                                         << "Названия \".\" и \"..\" обозначают уже существующие папки: введите другое "
+                                            "название!";
+        QTest::newRow("a name too long") << withNumbers(failure(What::NameTooLong), 256, 255)
+                                         << "Название папки слишком длинное: в нём 256 байт, а файловая система "
+                                            "допускает не больше 255. Введите название короче!";
         QTest::newRow("site folder appeared")
             << failure(What::SiteFolderAppeared, p) << "папка с таким названием появилась, пока сайт записывался";
         QTest::newRow("page missing") << failure(What::PageMissing, {}, "ABOUT.HTM")
