@@ -64,6 +64,14 @@ struct Failure {
         NotExecutable,
         StartRefused,
 
+        // Opening a link or a file on the desktop.
+        LinkNotAccepted,
+        LinkTargetMissing,
+        NoProgramToOpen,
+        OpenerFailed, // the desktop's opener ended with the status `count`
+        OpenerMissing,
+        OpenerCrashed,
+
         // The package to hand on.
         NotFromPackage,       // the running program `path` is no file of the installed package
         ToolMissing,          // the dpkg tool `path` is not on the system
@@ -105,6 +113,7 @@ struct Failure {
         ReadingForPackage, // within a sentence about the package
         WritingForPackage,
         ReadingCopySettings, // the working copy's, for its package
+        StartingProgram,     // within a sentence about what did not open
     };
 
     What what = What::System;

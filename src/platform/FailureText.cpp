@@ -101,6 +101,21 @@ QString describeWhat(const Failure &f)
         return QStringLiteral(
             "система не дала запустить программу (возможно, папку смонтировали без права запуска "
             "программ или не хватает памяти)");
+    case What::LinkNotAccepted:
+        return QStringLiteral("программа xdg-open не приняла адрес");
+    case What::LinkTargetMissing:
+        return QStringLiteral("такого файла нет");
+    case What::NoProgramToOpen:
+        return QStringLiteral("на этом компьютере не нашлось программы, которая его открывает");
+    case What::OpenerFailed:
+        return QStringLiteral("программа, которой рабочий стол его открывает, сообщила об ошибке (код %1)")
+            .arg(f.count);
+    case What::OpenerMissing:
+        return QStringLiteral(
+            "не найдена программа xdg-open, которой рабочий стол открывает ссылки и файлы "
+            "(её ставит пакет xdg-utils)");
+    case What::OpenerCrashed:
+        return QStringLiteral("программа xdg-open завершилась аварийно");
     case What::NotFromPackage:
         return QStringLiteral(
                    "пакет можно сделать только из программы, установленной из пакета, "
@@ -196,6 +211,8 @@ QString describeFailure(const Failure &failure)
         return QStringLiteral("не удалось записать %1: %2").arg(path, what);
     case During::ReadingCopySettings:
         return QStringLiteral("не удалось прочитать настройки программы %1: %2").arg(path, what);
+    case During::StartingProgram:
+        return QStringLiteral("не удалось запустить программу %1: %2").arg(path, what);
     }
     return what;
 }

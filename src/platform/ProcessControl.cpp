@@ -6,6 +6,19 @@
 #include <cstdio>
 #include <cstdlib>
 
+Failure whyNotStarted(const QString &program)
+{
+    using What = Failure::What;
+    const QFileInfo file(program);
+    if (!file.exists())
+        return failureOf(What::ProgramMissing, program);
+    if (!file.isFile())
+        return failureOf(What::NotAProgramFile, program);
+    if (!file.isExecutable())
+        return failureOf(What::NotExecutable, program);
+    return failureOf(What::StartRefused, program);
+}
+
 std::optional<Failure> SystemProcessControl::startDetached(const QString &program, const QStringList &arguments)
 {
     QProcess process;
@@ -13,20 +26,7 @@ std::optional<Failure> SystemProcessControl::startDetached(const QString &progra
     process.setArguments(arguments);
     if (process.startDetached())
         return std::nullopt;
-    // Qt's own text is English: the reason is told from what the file is.
-    using What = Failure::What;
-    Failure failure;
-    failure.path = program;
-    const QFileInfo file(program);
-    if (!file.exists())
-        failure.what = What::ProgramMissing;
-    else if (!file.isFile())
-        failure.what = What::NotAProgramFile;
-    else if (!file.isExecutable())
-        failure.what = What::NotExecutable;
-    else
-        failure.what = What::StartRefused;
-    return failure;
+    return whyNotStarted(program);
 }
 
 void SystemProcessControl::endNow()

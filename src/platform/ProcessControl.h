@@ -10,6 +10,10 @@
 // Starting another program and ending this one. Programs are started directly with
 // an argument list, never through a command interpreter, so no name or setting can
 // be read as a command.
+// Why `program` did not start when the system would not start it, as far as the file
+// tells: Qt's own reason is English.
+Failure whyNotStarted(const QString &program);
+
 class ProcessControl {
 public:
     virtual ~ProcessControl() = default;

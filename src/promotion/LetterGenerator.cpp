@@ -68,15 +68,15 @@ bool LetterGenerator::generate(const LetterFields &fields, const std::function<v
 
     hideWindow();
     UserNotifier *notifier = m_notifier;
-    m_opener->shellOpen(path, [notifier, path](const QString &refusal) {
-        if (refusal.isEmpty()) {
+    m_opener->shellOpen(path, [notifier, path](const std::optional<Failure> &refusal) {
+        if (!refusal) {
             notifier->showMessage(kSuccessMessage);
             notifier->beep();
             return;
         }
         notifier->showMessage(QStringLiteral("Письмо записано в файл «%1», но открыть его не удалось: %2. "
                                              "Откройте этот файл сами в любом текстовом редакторе.")
-                                  .arg(QDir::toNativeSeparators(path), refusal));
+                                  .arg(QDir::toNativeSeparators(path), describeFailure(*refusal)));
     });
     return true;
 }

@@ -115,6 +115,16 @@ private slots:
         QTest::newRow("start refused") << failure(What::StartRefused, p)
                                        << "система не дала запустить программу (возможно, папку смонтировали без "
                                           "права запуска программ или не хватает памяти)";
+        QTest::newRow("link not accepted") << failure(What::LinkNotAccepted) << "программа xdg-open не приняла адрес";
+        QTest::newRow("link target missing") << failure(What::LinkTargetMissing) << "такого файла нет";
+        QTest::newRow("nothing to open it")
+            << failure(What::NoProgramToOpen) << "на этом компьютере не нашлось программы, которая его открывает";
+        QTest::newRow("opener failed") << withNumbers(failure(What::OpenerFailed), 4, 0)
+                                       << "программа, которой рабочий стол его открывает, сообщила об ошибке (код 4)";
+        QTest::newRow("opener missing") << failure(What::OpenerMissing)
+                                        << "не найдена программа xdg-open, которой рабочий стол открывает ссылки и "
+                                           "файлы (её ставит пакет xdg-utils)";
+        QTest::newRow("opener crashed") << failure(What::OpenerCrashed) << "программа xdg-open завершилась аварийно";
         QTest::newRow("not from the package") << failure(What::NotFromPackage, "/opt/lariton")
                                               << "пакет можно сделать только из программы, установленной из пакета, а "
                                                  "/opt/lariton не установлена из пакета";
@@ -196,6 +206,8 @@ private slots:
             << During::ReadingForPackage << "не удалось прочитать /tmp/a: " + reason;
         QTest::newRow("writing for the package")
             << During::WritingForPackage << "не удалось записать /tmp/a: " + reason;
+        QTest::newRow("starting a program")
+            << During::StartingProgram << "не удалось запустить программу /tmp/a: " + reason;
         QTest::newRow("reading the copy's settings")
             << During::ReadingCopySettings << "не удалось прочитать настройки программы /tmp/a: " + reason;
     }
