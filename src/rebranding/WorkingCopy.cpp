@@ -52,7 +52,7 @@ bool startsAsAnExecutable(QFile &file)
 std::optional<qint64> programPartSize(QFile &file)
 {
     const ConfigBlock::SearchResult search = ConfigBlock::findMarker(file);
-    if (!search.error.isEmpty())
+    if (search.unreadable)
         return std::nullopt;
     return search.offset.value_or(file.size());
 }

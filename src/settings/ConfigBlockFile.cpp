@@ -44,7 +44,7 @@ ReadBlockResult readSettingsBlock(QFile &file, const QString &path, const Config
     errno = 0;
     const ConfigBlock::SearchResult search = ConfigBlock::findMarker(file, progress);
     // Qt's own text is English; the system's reason is said instead.
-    if (!search.error.isEmpty())
+    if (search.unreadable)
         return unreadable(path, systemFailure(errno ? errno : EIO));
     if (!search.offset) {
         result.status = ReadBlockResult::Status::NotFound;
@@ -72,7 +72,7 @@ std::optional<Failure> writeSettingsBlock(QFile &file, const ProjectSettings &se
     if (const auto problem = findUnstorableSetting(settings))
         return failureOf(Failure::What::SettingNotStorable, {}, *problem);
     const ConfigBlock::SearchResult search = ConfigBlock::findMarker(file);
-    if (!search.error.isEmpty())
+    if (search.unreadable)
         return failureOf(Failure::What::BlockNotSearched);
     const qint64 at = search.offset.value_or(file.size());
     const QByteArray block = ConfigBlock::marker() + ConfigBlock::encodeRecord(settings);
