@@ -1,6 +1,6 @@
 // How long one setting value full of distinct characters that Windows-1251 cannot hold
 // takes to check: Cp1251::encode with the list of those characters (what the site writer
-// and the text files use), and the check of a value before it is stored (what the wizard
+// and the text files use), and the check of settings before they are stored (what the wizard
 // and --make-copy use). A value of n distinct characters beyond the Basic Multilingual
 // Plane, each a surrogate pair; the settings file of --make-copy admits a million.
 //
@@ -8,7 +8,7 @@
 
 #include "BenchStats.h"
 #include "Cp1251.h"
-#include "SettingsValidation.h"
+#include "StorableSettings.h"
 
 #include <QElapsedTimer>
 #include <QList>
@@ -47,6 +47,9 @@ int main(int argc, char **argv)
             return 2;
         }
         const QString value = distinctSupplementary(char32_t(n));
+        ProjectSettings settings;
+        registerSettingKeys(settings);
+        setSetting(settings, QStringLiteral("nizrec"), value);
         qsizetype reported = 0;
         const double encodeMs = BenchStats::bestOf(n > 100000 ? 1 : 3, [&] {
             QString bad;
@@ -54,8 +57,8 @@ int main(int argc, char **argv)
             reported = bad.size() / 2;
         });
         bool refused = false;
-        const double checkMs = BenchStats::bestOf(
-            n > 100000 ? 1 : 3, [&] { refused = checkStorableValue(QStringLiteral("nizrec"), value).has_value(); });
+        const double checkMs =
+            BenchStats::bestOf(n > 100000 ? 1 : 3, [&] { refused = !checkStorable(settings).storable.has_value(); });
         if (reported != n || !refused) {
             std::fprintf(stderr, "wrong result: %lld reported of %ld\n", static_cast<long long>(reported), n);
             return 1;

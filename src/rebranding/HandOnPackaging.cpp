@@ -19,7 +19,7 @@ HandOnOutcome failed(const Failure &failure)
 
 } // namespace
 
-HandOnOutcome makeHandOnPackage(const ProjectSettings &settings, const QString &installedProgram,
+HandOnOutcome makeHandOnPackage(const StorableSettings &settings, const QString &installedProgram,
                                 const QString &outputFolder, const QString &outputName)
 {
     const PackageTools tools = PackageTools::ofSystem();

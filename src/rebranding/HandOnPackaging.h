@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Failure.h"
-#include "ProjectSettings.h"
+#include "StorableSettings.h"
 
 #include <QString>
 
@@ -32,5 +32,5 @@ public:
 
 // The package of `installedProgram` carrying `settings`, written to `outputFolder` under
 // `outputName` (its Debian file name when empty).
-HandOnOutcome makeHandOnPackage(const ProjectSettings &settings, const QString &installedProgram,
+HandOnOutcome makeHandOnPackage(const StorableSettings &settings, const QString &installedProgram,
                                 const QString &outputFolder, const QString &outputName = {});

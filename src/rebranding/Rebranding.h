@@ -30,8 +30,6 @@ public:
     static const QString kWarning;
 
 private:
-    QString whyNotStart(const HtmlDocument &page) const;
-
     const ProjectSettings &m_current;
     const RebrandingFiles m_files;
     ProcessControl &m_process;

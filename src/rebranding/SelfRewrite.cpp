@@ -5,7 +5,6 @@
 #include "FailureText.h"
 #include "FileCopy.h"
 #include "RegularFile.h"
-#include "SettingsValidation.h"
 #include "WorkingFolder.h"
 #include "WorkingFolderChoice.h"
 
@@ -33,7 +32,7 @@ void letPendingEventsRun()
 // The program from elsewhere: the new main file written beside nothing that runs, then
 // the program started again from where it is installed, never from the working folder
 // (a home folder may be mounted without the right to run programs).
-bool writeMainFileAndRestart(const ProjectSettings &newSettings, const RebrandingFiles &files, ProcessControl &process,
+bool writeMainFileAndRestart(const StorableSettings &newSettings, const RebrandingFiles &files, ProcessControl &process,
                              UserNotifier &notifier)
 {
     if (const auto failure = writeConfiguredCopy(newSettings, files.installedProgram, files.mainFile)) {
@@ -92,13 +91,9 @@ std::optional<Failure> whyRebrandingCannotWrite(const RebrandingFiles &files, co
     return std::nullopt;
 }
 
-bool writeRebrandedCopy(const ProjectSettings &newSettings, const RebrandingFiles &files, ProcessControl &process,
+bool writeRebrandedCopy(const StorableSettings &newSettings, const RebrandingFiles &files, ProcessControl &process,
                         UserNotifier &notifier)
 {
-    if (const auto problem = findUnstorableSetting(newSettings)) {
-        notifier.showMessage(*problem + QStringLiteral("\nНичего не записано. ") + kUnchanged);
-        return false;
-    }
     if (!files.rewritesRunningProgram())
         return writeMainFileAndRestart(newSettings, files, process, notifier);
     // Every file of the program is opened and closed within one handler, so none is

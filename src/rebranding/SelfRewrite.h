@@ -4,7 +4,7 @@
 #include "HandOnPackaging.h"
 #include "LinkOpener.h"
 #include "ProcessControl.h"
-#include "ProjectSettings.h"
+#include "StorableSettings.h"
 #include "RebrandingFiles.h"
 #include "UserNotifier.h"
 
@@ -42,10 +42,10 @@ std::optional<Failure> whyRebrandingCannotWrite(const RebrandingFiles &files,
 // Process 1: writes the temporary copy carrying `newSettings`, hands over and ends the process.
 // (A program from elsewhere writes the new main file instead and starts itself again.)
 // Returns false when the program goes on unchanged, after the participant was told
-// why: a setting that cannot be stored (nothing is written), or a temporary copy that
-// could not be written or started (it is removed, the main file is untouched). Only a
+// why: a temporary copy that could not be written or started (it is removed, the main
+// file is untouched). The settings were checked where they were typed. Only a
 // test's process control lets it return true, after the hand-over.
-bool writeRebrandedCopy(const ProjectSettings &newSettings, const RebrandingFiles &files, ProcessControl &process,
+bool writeRebrandedCopy(const StorableSettings &newSettings, const RebrandingFiles &files, ProcessControl &process,
                         UserNotifier &notifier);
 
 // Process 2. Always ends the process: after starting the rebranded program, or after

@@ -16,7 +16,7 @@
 namespace {
 
 // The only two places that read or write a block here.
-ReadBlockResult readBlock(QFile &file, const QString &path, ProjectSettings &settings,
+ReadBlockResult readBlock(QFile &file, const QString &path, StorableSettings &settings,
                           const ConfigBlock::ProgressReport &progress)
 {
     ReadBlockResult read = readSettingsBlock(file, path, progress);
@@ -24,7 +24,7 @@ ReadBlockResult readBlock(QFile &file, const QString &path, ProjectSettings &set
     return read;
 }
 
-std::optional<Failure> writeCopy(const QString &source, const QString &output, const ProjectSettings &settings)
+std::optional<Failure> writeCopy(const QString &source, const QString &output, const StorableSettings &settings)
 {
     return writeConfiguredCopy(settings, source, output);
 }
@@ -144,7 +144,7 @@ ProgramPartComparison compareProgramParts(const QString &installedProgram, QFile
 }
 
 std::optional<Failure> rewriteWorkingCopy(const QString &installedProgram, const QString &copy,
-                                          const ProjectSettings &settings)
+                                          const StorableSettings &settings)
 {
     return writeCopy(installedProgram, copy, settings);
 }

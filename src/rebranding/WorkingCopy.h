@@ -2,7 +2,7 @@
 
 #include "ConfigBlock.h"
 #include "Failure.h"
-#include "ProjectSettings.h"
+#include "StorableSettings.h"
 
 #include <QFile>
 #include <QString>
@@ -22,7 +22,7 @@ struct WorkingCopyRead {
         NotRead, // damaged, or not a copy of this program: `failure` says which
     };
     Status status = Status::Absent;
-    ProjectSettings settings;
+    StorableSettings settings;      // checked as a block's: written back as they are
     std::optional<Failure> failure; // when NotRead; its sentence leaves the path to the caller
     // The copy as it was opened and checked, when Read: whatever is read of it later goes
     // through this, never through its name again.
@@ -50,4 +50,4 @@ ProgramPartComparison compareProgramParts(const QString &installedProgram, QFile
 // step, so a failure leaves the copy exactly as it was. Returns why it could not, if it
 // could not.
 std::optional<Failure> rewriteWorkingCopy(const QString &installedProgram, const QString &copy,
-                                          const ProjectSettings &settings);
+                                          const StorableSettings &settings);

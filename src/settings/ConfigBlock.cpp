@@ -134,24 +134,24 @@ std::optional<ProjectSettings> readRecord(QIODevice &device, qint64 offset)
     return settings;
 }
 
-QByteArray encodeRecord(const ProjectSettings &settings)
+QByteArray encodeRecord(const StorableSettings &settings)
 {
     QByteArray out;
     auto appendField = [&out](const QByteArray &bytes) {
-        Q_ASSERT(bytes.size() <= kMaxFieldBytes);
         out.append(static_cast<char>(bytes.size() & 0xFF));
         out.append(static_cast<char>((bytes.size() >> 8) & 0xFF));
         out.append(bytes);
     };
+    const StorableSettings::Fields &fields = settings.fields();
     for (int i = 0; i < ProjectSettings::kSize; ++i) {
-        QByteArray key = Cp1251::encode(settings[i].key);
-        QByteArray value = Cp1251::encode(settings[i].value);
+        const auto at = static_cast<std::size_t>(2 * i);
         if (isScrambled(i)) {
-            key = scrambleText(key, keyFieldKey());
-            value = scrambleText(value, valueFieldKey());
+            appendField(scrambleText(fields[at], keyFieldKey()));
+            appendField(scrambleText(fields[at + 1], valueFieldKey()));
+        } else {
+            appendField(fields[at]);
+            appendField(fields[at + 1]);
         }
-        appendField(key);
-        appendField(value);
     }
     return out;
 }

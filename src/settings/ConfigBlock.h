@@ -2,6 +2,7 @@
 
 #include "MarkerSearch.h"
 #include "ProjectSettings.h"
+#include "StorableSettings.h"
 
 #include <QByteArray>
 #include <QIODevice>
@@ -42,8 +43,8 @@ SearchResult findMarker(QIODevice &device, const ProgressReport &progress = {}, 
 // the device ends inside the record.
 std::optional<ProjectSettings> readRecord(QIODevice &device, qint64 offset);
 
-// The record bytes of `settings`: each field encoded to Windows-1251 once, then those of
-// entries 1..26 scrambled. Every field must fit into 65,535 bytes.
-QByteArray encodeRecord(const ProjectSettings &settings);
+// The record bytes of `settings`, from the fields their check encoded: those of entries
+// 1..26 scrambled, the others as they are.
+QByteArray encodeRecord(const StorableSettings &settings);
 
 } // namespace ConfigBlock

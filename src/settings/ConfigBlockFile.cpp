@@ -1,12 +1,10 @@
 #include "ConfigBlockFile.h"
 
 #include "DefaultSettings.h"
-#include "PlaceholderGrowth.h"
 #include "SettingsGrowth.h"
 
 #include "FileWrite.h"
 #include "RegularFile.h"
-#include "SettingsValidation.h"
 
 #include <cerrno>
 #include <utility>
@@ -59,18 +57,18 @@ ReadBlockResult readSettingsBlock(QFile &file, const QString &path, const Config
     applyDefaultSettings(defaults);
     SettingsGrowth::fillEntriesAddedLater(*settings, defaults);
     // Anything can write a block. One whose values name each other until a page would
-    // outgrow the memory is as unusable as a damaged one.
-    if (const auto runaway = findRunawaySetting(*settings))
-        return failed(failureOf(Failure::What::BlockRunsAway, path, *runaway));
-    result.settings = std::move(*settings);
+    // outgrow the memory is as unusable as a damaged one. (Nothing else can be wrong with
+    // what a block held: every byte reads as a character, and a field has at most 65,535.)
+    StorableCheck check = checkStorable(*settings, SettingsOrigin::Block);
+    if (!check.storable)
+        return failed(failureOf(Failure::What::BlockRunsAway, path, check.problem));
+    result.settings = std::move(*check.storable);
     result.status = ReadBlockResult::Status::Found;
     return result;
 }
 
-std::optional<Failure> writeSettingsBlock(QFile &file, const ProjectSettings &settings)
+std::optional<Failure> writeSettingsBlock(QFile &file, const StorableSettings &settings)
 {
-    if (const auto problem = findUnstorableSetting(settings))
-        return failureOf(Failure::What::SettingNotStorable, {}, *problem);
     const ConfigBlock::SearchResult search = ConfigBlock::findMarker(file);
     if (search.unreadable)
         return failureOf(Failure::What::BlockNotSearched);

@@ -15,7 +15,7 @@ struct ReadBlockResult {
         Failed // unreadable (ReadingProgramFile), cut short (BlockCutShort) or running away (BlockRunsAway)
     };
     Status status = Status::NotFound;
-    ProjectSettings settings;       // the block's 31 entries, keys included, when Found
+    StorableSettings settings;      // the block's 31 entries, keys included, when Found
     std::optional<Failure> failure; // when Failed
 };
 
@@ -29,7 +29,8 @@ constexpr qint64 kLargestCopyBytes = kLargestProgramBytes + kLargestBlockBytes;
 // The settings of the first block in the executable at `path`, reporting the search
 // through `progress`. The file is opened once and must be a regular file of at most
 // kLargestCopyBytes. Settings whose placeholders would run away are refused (BlockRunsAway).
-// Only a Found result carries settings.
+// Only a Found result carries settings; they are checked as a block's (storable as read)
+// and can be written into another copy as they are.
 ReadBlockResult readSettingsBlock(const QString &path, const ConfigBlock::ProgressReport &progress = {});
 
 // The same from a file open for reading, positioned anywhere; `path` names it in messages.
@@ -37,6 +38,5 @@ ReadBlockResult readSettingsBlock(QFile &file, const QString &path, const Config
 
 // Writes `settings` as a block into `file` (open for reading and writing): over the
 // first block found, or appended after the last byte. The file never gets shorter.
-// Refuses, writing nothing, when a setting cannot be stored (SettingNotStorable).
 // Returns why it did not write, if it did not.
-std::optional<Failure> writeSettingsBlock(QFile &file, const ProjectSettings &settings);
+std::optional<Failure> writeSettingsBlock(QFile &file, const StorableSettings &settings);

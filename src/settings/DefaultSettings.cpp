@@ -47,3 +47,13 @@ void applyDefaultSettings(ProjectSettings &settings)
     for (const auto &[key, value] : defaults)
         setSetting(settings, key, value);
 }
+
+StorableSettings defaultStorableSettings()
+{
+    ProjectSettings defaults;
+    registerSettingKeys(defaults);
+    applyDefaultSettings(defaults);
+    // The program's own texts: checked like a block's, they cannot fail (a test holds them
+    // to the participant's rules as well).
+    return checkStorable(defaults, SettingsOrigin::Block).storable.value();
+}

@@ -28,7 +28,7 @@ void printLine(std::FILE *stream, const QString &text)
 // The settings this copy starts with: its block, or the defaults; for the installed
 // program, those of the rebranded copy in the participant's working folder. Nothing is
 // written to find them out.
-ProjectSettings startupSettings(const QString &installedExecutable)
+StorableSettings startupSettings(const QString &installedExecutable)
 {
     SilentProgress progress;
     const QString copy = RebrandingFiles::ofRunningProgram(chooseWorkingFolder(installedExecutable)).rebrandedCopy();
@@ -64,12 +64,12 @@ int makeCopy(const QString &settingsPath, const QString &outputPath, const QStri
                               .arg(settingsPath, describeFailure(*read.failure)));
         return 2;
     }
-    ProjectSettings settings = startupSettings(installedExecutable);
-    if (const auto failure = applySettingAssignments(read.bytes, settings)) {
-        printLine(stderr, QStringLiteral("%1: %2").arg(settingsPath, describeFailure(*failure)));
+    const AssignmentsResult applied = applySettingAssignments(read.bytes, startupSettings(installedExecutable));
+    if (!applied.settings) {
+        printLine(stderr, QStringLiteral("%1: %2").arg(settingsPath, describeFailure(*applied.failure)));
         return 2;
     }
-    if (const auto failure = writeConfiguredCopy(settings, ExecutableFile::path(), outputPath)) {
+    if (const auto failure = writeConfiguredCopy(*applied.settings, ExecutableFile::path(), outputPath)) {
         printLine(stderr, describeFailure(*failure));
         return 2;
     }

@@ -15,8 +15,7 @@ SettingsStartup loadProjectSettings(const QString &executablePath, StartupProgre
     if (result.blockFound) {
         result.settings = std::move(read.settings);
     } else {
-        registerSettingKeys(result.settings);
-        applyDefaultSettings(result.settings);
+        result.settings = defaultStorableSettings();
         if (read.failure)
             result.notice = describeFailure(*read.failure)
                             + QStringLiteral(" Программа запущена с настройками по умолчанию.");

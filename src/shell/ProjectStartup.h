@@ -1,10 +1,12 @@
 #pragma once
 
+#include "StorableSettings.h"
+
 #include "ProjectSettings.h"
 #include "StartupProgress.h"
 
 struct SettingsStartup {
-    ProjectSettings settings; // what the program runs with
+    StorableSettings settings; // what the program runs with: a block's, or the defaults
     bool blockFound = false;
     QString button15Caption; // "Всё о проекте на " + earn
     QString notice;          // for the participant when the block could not be used

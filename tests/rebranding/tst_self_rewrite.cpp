@@ -224,7 +224,7 @@ private slots:
         RecordingProcessControl process;
         RecordingNotifier notifier;
 
-        QVERIFY(writeRebrandedCopy(newSettings, files, process, notifier));
+        QVERIFY(writeRebrandedCopy(storable(newSettings), files, process, notifier));
 
         QCOMPARE(notifier.events, QStringList());
         QCOMPARE(readFile(files.mainFile), mainImage);
@@ -238,42 +238,6 @@ private slots:
         QCOMPARE(entries(*dir), QStringList({"_lariton", "lariton"}));
     }
 
-    void writeRebrandedCopyRefusesUnstorableSettings_data()
-    {
-        QTest::addColumn<QString>("key");
-        QTest::addColumn<QString>("value");
-        QTest::addColumn<QString>("soft"); // null: as it is
-        QTest::newRow("outside Windows-1251") << "link2" << QStringLiteral("пример.example/漢字") << QString();
-        QTest::newRow("longer than 65,535 bytes") << "nizrec" << QString(65536, QLatin1Char('a')) << QString();
-        QTest::newRow("unassigned byte 0x98") << "link2" << QStringLiteral("a\u0098.example") << QString();
-        // Nine times a value of 65,535 characters, a page would hold it more than once.
-        QTest::newRow("placeholders growing it too long")
-            << "earn" << QString("%SOFT%").repeated(9) << QString(65535, QLatin1Char('s'));
-    }
-
-    void writeRebrandedCopyRefusesUnstorableSettings()
-    {
-        QFETCH(QString, key);
-        QFETCH(QString, value);
-        QFETCH(QString, soft);
-        writeProgram(files.mainFile, mainImage);
-        ProjectSettings newSettings = rebrandedSettings();
-        setSetting(newSettings, key, value);
-        if (!soft.isNull())
-            setSetting(newSettings, "soft", soft);
-        RecordingProcessControl process;
-        RecordingNotifier notifier;
-
-        QVERIFY(!writeRebrandedCopy(newSettings, files, process, notifier));
-
-        QCOMPARE(notifier.events.size(), 1);
-        QVERIFY2(notifier.events[0].contains(QStringLiteral("«%1»").arg(key)), qPrintable(notifier.events[0]));
-        QCOMPARE(entries(*dir), QStringList({"lariton"}));
-        QCOMPARE(readFile(files.mainFile), mainImage);
-        QVERIFY(process.started.isEmpty());
-        QCOMPARE(process.ended, 0);
-    }
-
     void writeRebrandedCopyReportsAFolderInTheWay()
     {
         writeProgram(files.mainFile, mainImage);
@@ -282,7 +246,7 @@ private slots:
         RecordingProcessControl process;
         RecordingNotifier notifier;
 
-        QVERIFY(!writeRebrandedCopy(newSettings, files, process, notifier));
+        QVERIFY(!writeRebrandedCopy(storable(newSettings), files, process, notifier));
 
         QCOMPARE(notifier.events.size(), 1);
         QVERIFY2(notifier.events[0].contains(files.temporaryCopy), qPrintable(notifier.events[0]));
@@ -302,7 +266,7 @@ private slots:
         {
             FileSizeLimit limit(64 * 1024);
             QVERIFY(limit.active);
-            QVERIFY(!writeRebrandedCopy(newSettings, files, process, notifier));
+            QVERIFY(!writeRebrandedCopy(storable(newSettings), files, process, notifier));
         }
         QCOMPARE(notifier.events.size(), 1);
         const QString message = notifier.events[0];
@@ -323,7 +287,7 @@ private slots:
         process.refusal = failureOf(Failure::What::ProgramMissing);
         RecordingNotifier notifier;
 
-        QVERIFY(!writeRebrandedCopy(newSettings, files, process, notifier));
+        QVERIFY(!writeRebrandedCopy(storable(newSettings), files, process, notifier));
 
         QCOMPARE(process.started.size(), 1);
         QCOMPARE(process.ended, 0);
@@ -453,7 +417,7 @@ private slots:
         RecordingProcessControl process;
         RecordingNotifier notifier;
 
-        QVERIFY(writeRebrandedCopy(rebrandedSettings(), fromElsewhere, process, notifier));
+        QVERIFY(writeRebrandedCopy(storable(rebrandedSettings()), fromElsewhere, process, notifier));
 
         QCOMPARE(notifier.events, QStringList());
         QCOMPARE(process.started.size(), 1);
@@ -478,7 +442,7 @@ private slots:
         process.refusal = failureOf(Failure::What::NotExecutable);
         RecordingNotifier notifier;
 
-        QVERIFY(!writeRebrandedCopy(rebrandedSettings(), fromElsewhere, process, notifier));
+        QVERIFY(!writeRebrandedCopy(storable(rebrandedSettings()), fromElsewhere, process, notifier));
 
         QCOMPARE(notifier.events.size(), 1);
         QVERIFY2(notifier.events[0].startsWith(

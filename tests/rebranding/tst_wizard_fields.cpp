@@ -251,6 +251,30 @@ private slots:
         QVERIFY(QFile::exists(files.temporaryCopy));
     }
 
+    // A value that cannot be stored, typed while the warning was open, is refused after it:
+    // what is written is what was checked.
+    void aValueTypedDuringTheWarningIsCheckedToo()
+    {
+        QTemporaryDir dir;
+        const RebrandingFiles files = RebrandingFiles::around(dir.path(), QStringLiteral("lariton"), QString());
+        QVERIFY(writeMainFile(files));
+        showWizard(defaultProjectSettings());
+        RecordingProcessControl process;
+        ScriptedNotifier notifier;
+        Rebranding rebranding(current, files, process, notifier);
+        notifier.whileShown = [&] { type(page, QStringLiteral("nizrec"), QString(65536, QLatin1Char('n'))); };
+
+        rebranding.startRebranding(page);
+
+        QCOMPARE(notifier.messages.size(), 2);
+        QCOMPARE(notifier.messages[0], Rebranding::kWarning);
+        QVERIFY2(notifier.messages[1].contains(QStringLiteral("«nizrec» слишком длинная")),
+                 qPrintable(notifier.messages[1]));
+        QVERIFY(!rebranding.underWay());
+        QVERIFY(process.started.isEmpty());
+        QVERIFY(!QFile::exists(files.temporaryCopy));
+    }
+
     // The installed program: a working folder that cannot be made is said instead of
     // the warning, and nothing starts; once it can be, the next click warns and the
     // installed program starts again.

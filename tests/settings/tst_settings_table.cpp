@@ -281,22 +281,22 @@ private slots:
         QFETCH(Failure::What, what);
         QFETCH(int, line);
         QFETCH(QString, detail);
-        ProjectSettings settings = defaultProjectSettings();
-        const ProjectSettings before = settings;
-        const std::optional<Failure> failure = applySettingAssignments(lines, settings);
-        QVERIFY(failure);
-        QCOMPARE(failure->what, what);
-        QCOMPARE(failure->count, qint64(line));
-        QVERIFY2(failure->detail.contains(detail), saidOf(failure));
-        QCOMPARE(settings, before);
+        const AssignmentsResult applied = applySettingAssignments(lines, defaultProjectSettings());
+        QVERIFY(!applied.settings);
+        QVERIFY(applied.failure);
+        QCOMPARE(applied.failure->what, what);
+        QCOMPARE(applied.failure->count, qint64(line));
+        QVERIFY2(applied.failure->detail.contains(detail), saidOf(applied.failure));
     }
 
     void goodAssignmentsApply()
     {
-        ProjectSettings settings = defaultProjectSettings();
-        QCOMPARE(applySettingAssignments("earn=a.ru\r\n\nsoft=b=c\n", settings), std::nullopt);
-        QCOMPARE(lookupSetting(settings, "earn"), QStringLiteral("a.ru"));
-        QCOMPARE(lookupSetting(settings, "soft"), QStringLiteral("b=c"));
+        const AssignmentsResult applied =
+            applySettingAssignments("earn=a.ru\r\n\nsoft=b=c\n", defaultProjectSettings());
+        QVERIFY2(applied.settings, saidOf(applied.failure));
+        QCOMPARE(applied.failure, std::nullopt);
+        QCOMPARE(lookupSetting(*applied.settings, "earn"), QStringLiteral("a.ru"));
+        QCOMPARE(lookupSetting(*applied.settings, "soft"), QStringLiteral("b=c"));
     }
 };
 

@@ -186,7 +186,12 @@ private slots:
         QTest::newRow("line without =") << QByteArray("earn=a\n\nearnd\n") << "out"
                                         << "строка 3";
         QTest::newRow("outside the code page") << QByteArray("soft=a\nearn=x☺\n") << "out"
-                                               << "earn";
+                                               << "строка 2: Настройка «earn»";
+        QTest::newRow("the later line for a key named") << QByteArray("earn=x☺\nsoft=a\nearn=y☺\n") << "out"
+                                                        << "строка 3: Настройка «earn»";
+        QTest::newRow("runaway placeholders")
+            << QByteArray("soft=" + QByteArray(65535, 's') + "\nearn=" + QByteArray("%SOFT%").repeated(9)) << "out"
+            << "«earn» с подставленными";
         QTest::newRow("too long") << QByteArray("nizrec=" + QByteArray(65536, 'x')) << "out"
                                   << "nizrec";
         QTest::newRow("not UTF-8") << QByteArray("earn=\xff\xfe\n") << "out"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ConfigBlockFile.h"
+#include "TestSettings.h"
 
 #include <QFile>
 #include <QString>
@@ -11,5 +12,5 @@ inline std::optional<Failure> writeBlockInto(const QString &path, const ProjectS
     QFile f(path);
     if (!f.open(QIODevice::ReadWrite))
         qFatal("cannot open fixture %s", qPrintable(path));
-    return writeSettingsBlock(f, settings);
+    return writeSettingsBlock(f, storable(settings));
 }
