@@ -11,7 +11,3 @@ QString describeFailure(const Failure &failure);
 // The same as a sentence of its own, ending with a full stop: for messages that go on
 // after it.
 QString describeFailureAsSentence(const Failure &failure);
-
-// The system's reason for a failed operation (an errno value), in Russian: the system's
-// own texts are English and mean little to the participant.
-QString describeSystemError(int errorNumber);
