@@ -36,7 +36,10 @@ if [ "$mode" = "--tidy" ]; then
   cmake --build "$build" --target autogen -j"$(nproc)" >/dev/null
   mapfile -t units < <(printf '%s\n' "${sources[@]}" | grep '\.cpp$')
   echo "clang-tidy (.clang-tidy): ${#units[@]} files"
-  printf '%s\n' "${units[@]}" | xargs -P"$(nproc)" -n4 clang-tidy -p "$build" --quiet || status=1
+  # Only the project's own headers: not the files moc writes into the build folder, whose
+  # macros are Qt's. The root is escaped for the regular expression.
+  filter="^$(printf '%s' "$root" | sed 's/[][\.*^$+?(){}|]/\\&/g')/(src|tests|bench|resources)/"
+  printf '%s\n' "${units[@]}" | xargs -P"$(nproc)" -n4 clang-tidy -p "$build" --quiet --header-filter="$filter" || status=1
 fi
 
 if [ "$status" -ne 0 ]; then

@@ -10,7 +10,8 @@
 //    show the rebuilt preview anywhere else than where it was scrolled to, even for a frame;
 //  - button 7 of the main window to the constructor's window mapped (first exposed on the
 //    screen) and to its preview painted, against a new minimal view showing the same page
-//    (its window mapped, its page painted).
+//    (its window mapped, its page painted); each opening starts from a quiet process, since
+//    what the window opened before still draws slows the next one down.
 // "Painted": the view's drawing surface has painted after the page was loaded.
 //
 // Usage: bench_site_preview [rounds, default 20]   (needs a display, or runs offscreen; the
@@ -238,6 +239,36 @@ void settle(QWebEngineView *view)
     }
 }
 
+// Lets every window of the process draw what it still has to (a page that came, pictures
+// coming in), so an opening is timed from a quiet process: until a quarter of a second
+// passes without a paint anywhere, for at most five seconds.
+void quiet()
+{
+    class PaintCount final : public QObject {
+    public:
+        PaintCount() { QCoreApplication::instance()->installEventFilter(this); }
+        ~PaintCount() override { QCoreApplication::instance()->removeEventFilter(this); }
+        int paints = 0;
+
+    protected:
+        bool eventFilter(QObject *watched, QEvent *event) override
+        {
+            if (event->type() == QEvent::Paint || event->type() == QEvent::UpdateRequest)
+                ++paints;
+            return QObject::eventFilter(watched, event);
+        }
+    };
+    for (int attempt = 0; attempt < 20; ++attempt) {
+        PaintCount count;
+        QElapsedTimer timer;
+        timer.start();
+        while (timer.elapsed() < 250)
+            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 10);
+        if (count.paints == 0)
+            return;
+    }
+}
+
 void report(const char *what, const QList<double> &program, const QList<double> &minimal, double goal)
 {
     const double ratio = median(minimal) > 0 ? median(program) / median(minimal) : 0.0;
@@ -289,12 +320,14 @@ int main(int argc, char **argv)
         QPointer<SiteWindow> old = window();
         old->close();
         waitFor([&] { return old.isNull(); });
+        quiet();
         {
             MapWatch mapped([&] { return site.window(); });
             opening << timed(openConstructor);
             mapping << mapped.mappedAt();
         }
         std::unique_ptr<QWebEngineView> view;
+        quiet();
         MapWatch mapped([&] { return view.get(); });
         minimalOpening << timed([&] {
             view = std::make_unique<QWebEngineView>();

@@ -16,6 +16,7 @@ CurrentPageFile::CurrentPageFile(WorkingFolder folder, UserNotifier &notifier)
 
 void CurrentPageFile::write(const QString &pageText)
 {
+    ++m_pagesHandedIn;
     QString problem;
     if (const auto failure = m_folder.make()) {
         problem = describeFailure(*failure);

@@ -14,6 +14,9 @@ class CurrentPageFile final {
 public:
     CurrentPageFile(WorkingFolder folder, UserNotifier &notifier);
     void write(const QString &pageText);
+    // How many pages were handed to write() this run, written or not: a window that writes
+    // its page later than it was asked to can tell whether another page came meanwhile.
+    quint64 pagesHandedIn() const { return m_pagesHandedIn; }
 
     const QString &path() const { return m_path; }
 
@@ -23,4 +26,5 @@ private:
     UserNotifier &m_notifier;
     bool m_failureReported = false;
     bool m_leftoversSwept = false;
+    quint64 m_pagesHandedIn = 0;
 };

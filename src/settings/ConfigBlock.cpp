@@ -144,7 +144,7 @@ QByteArray encodeRecord(const StorableSettings &settings)
     };
     const StorableSettings::Fields &fields = settings.fields();
     for (int i = 0; i < ProjectSettings::kSize; ++i) {
-        const auto at = static_cast<std::size_t>(2 * i);
+        const auto at = 2 * static_cast<std::size_t>(i);
         if (isScrambled(i)) {
             appendField(scrambleText(fields[at], keyFieldKey()));
             appendField(scrambleText(fields[at + 1], valueFieldKey()));

@@ -35,7 +35,7 @@ StorableCheck checkStorable(const ProjectSettings &settings, SettingsOrigin orig
     for (int i = 0; i < ProjectSettings::kSize; ++i) {
         const SettingEntry &e = settings[i];
         const QString name = e.key.isEmpty() ? QStringLiteral("№%1").arg(i) : e.key;
-        const auto at = static_cast<std::size_t>(2 * i);
+        const auto at = 2 * static_cast<std::size_t>(i);
         auto problem = encodeField(name, e.key, origin, fields[at]);
         if (!problem)
             problem = encodeField(name, e.value, origin, fields[at + 1]);

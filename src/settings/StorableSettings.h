@@ -25,7 +25,7 @@ enum class SettingsOrigin {
 class StorableSettings {
 public:
     // The Windows-1251 bytes of entry i's key at 2i and of its value at 2i+1, unscrambled.
-    using Fields = std::array<QByteArray, 2 * ProjectSettings::kSize>;
+    using Fields = std::array<QByteArray, std::size_t{2} * ProjectSettings::kSize>;
 
     StorableSettings() = default;
 

@@ -70,32 +70,48 @@ void SiteConstructor::resetControls()
     m_view.setSwatchColour(SiteSwatch::GlowColour, kButtonFaceColour);
 }
 
-// PrepareSiteTemplate. cur.htm is only a record of the last page; when it cannot be
-// written the participant hears why, once a run, and the constructor works on.
+// PrepareSiteTemplate. Settings that name each other too often would grow the page
+// beyond any memory: the participant hears why, and the constructor works on an empty page.
 void SiteConstructor::prepareTemplate()
 {
-    // Settings that name each other too often would grow the page beyond any memory:
-    // the participant hears why, and the constructor works on an empty page.
     const std::optional<QString> prepared = SiteTemplate::prepare(m_settings);
     if (!prepared)
         m_dialogs.showMessage(tooLargeWithSettings(QStringLiteral("шаблон сайта")));
     m_siteHtml = prepared.value_or(QString());
-    m_currentPage.write(m_siteHtml);
 }
 
-void SiteConstructor::load()
+// cur.htm is only a record of the last page; when it cannot be written the participant
+// hears why, once a run, and the constructor works on. The template counts as written
+// when prepared: a page another window handed in since then came after it and stays.
+void SiteConstructor::writeCurrentPage()
 {
-    resetControls();
+    if (m_currentPage.pagesHandedIn() == m_pagesBeforePrepare)
+        m_currentPage.write(m_siteHtml);
+}
 
+void SiteConstructor::prepare()
+{
+    m_pagesBeforePrepare = m_currentPage.pagesHandedIn();
     prepareTemplate();
-    const std::optional<QString> helpPage =
+    m_helpPage =
         expandPlaceholdersWithin(m_settings, ResourceStore::loadText(QStringLiteral("SHELP.HTM")).value_or(QString()));
-    if (!helpPage)
+    if (!m_helpPage)
         m_dialogs.showMessage(tooLargeWithSettings(QStringLiteral("справку")));
+    m_prepared = true;
+}
+
+void SiteConstructor::fill()
+{
+    if (!m_prepared)
+        prepare();
+    m_prepared = false; // the next load starts from the template again
+    writeCurrentPage();
+    resetControls();
 
     m_preview.setDocument(m_siteHtml);
 
-    m_help.setDocument(helpPage.value_or(QString()));
+    m_help.setDocument(m_helpPage.value_or(QString()));
+    m_helpPage.reset();
     m_view.setHelpVisible(false);
     m_helpDisplay.showDocument(ClickRouting::all());
 
@@ -120,6 +136,12 @@ void SiteConstructor::load()
     textEdited(SiteTextBox::Description, shown.description);
     textEdited(SiteTextBox::Keywords, shown.keywords);
     m_writtenDesign = m_design;
+}
+
+void SiteConstructor::load()
+{
+    prepare();
+    fill();
 }
 
 // NazvaChange: the page made again from the template with the heading style, then the

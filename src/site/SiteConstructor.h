@@ -8,6 +8,8 @@
 
 #include <QString>
 
+#include <optional>
+
 class CurrentPageFile;
 class DocumentDisplay;
 class HtmlDocument;
@@ -34,8 +36,18 @@ public:
     SiteConstructor(const SiteConstructor &) = delete;
     SiteConstructor &operator=(const SiteConstructor &) = delete;
 
-    // Form_Load: the template prepared, the design read from it, the preview rebuilt.
+    // Form_Load: prepare(), then fill().
     void load();
+    // The first half of Form_Load: the template and the help page made with the settings;
+    // the participant hears when settings name each other too often to fill them in.
+    void prepare();
+    // The second half: the template written to "cur.htm", unless another window handed
+    // in its page since prepare() (that one came later and stays the last); every control
+    // back to its first state, the design read from the template into the controls, the
+    // preview and the help page handed to their views. A window calls it once it is on
+    // the screen and before it is first drawn. It prepares first when that was not done
+    // since the last fill.
+    void fill();
     // BB_Click(tab)
     void tabClicked(int tab);
     // Text1_Change / Text2_Change: the box's text is `text`.
@@ -69,6 +81,7 @@ public:
 private:
     void resetControls();
     void prepareTemplate();
+    void writeCurrentPage();
     void rebuildPreview();
     void applyColour(SiteSwatch swatch, const QString &colour);
 
@@ -87,6 +100,9 @@ private:
     SitePage m_page;
     ButtonEditor m_buttons;
     QString m_siteHtml;
+    std::optional<QString> m_helpPage; // prepared, not yet handed to its view
+    bool m_prepared = false;
+    quint64 m_pagesBeforePrepare = 0; // CurrentPageFile::pagesHandedIn() then
     SiteSwatch m_activeSwatch = SiteSwatch::HeadingColour;
     bool m_paletteOpen = false;
     int m_selectedTab = 0;

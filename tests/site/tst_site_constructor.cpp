@@ -137,6 +137,40 @@ private slots:
         QCOMPARE(file.readAll(), Cp1251::encode(m_site->logic.siteHtml()) + "\r\n");
     }
 
+    // A window prepares when it is made and fills once it is on the screen; the button that
+    // opened it shows its own page in between, and that page stays the last in "cur.htm".
+    void currentPage_lastHandedInStays_data()
+    {
+        QTest::addColumn<bool>("pageBetween");
+        QTest::newRow("nothing between") << false;
+        QTest::newRow("another window's page between") << true;
+    }
+
+    void currentPage_lastHandedInStays()
+    {
+        QFETCH(bool, pageBetween);
+        QTemporaryDir folder;
+        RecordingNotifier programNotifier;
+        CurrentPageFile currentPage(WorkingFolder(folder.path()), programNotifier);
+        Constructor s(folder.path(), &currentPage);
+        auto written = [&] {
+            QFile file(folder.filePath(QStringLiteral("cur.htm")));
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(not written)");
+        };
+        s.logic.prepare();
+        if (pageBetween)
+            currentPage.write(QStringLiteral("the main window's page"));
+        s.logic.fill();
+        const QByteArray expected = pageBetween ? QByteArray("the main window's page")
+                                                : Cp1251::encode(s.logic.siteHtml());
+        QCOMPARE(written(), expected + "\r\n");
+        // The next opening of the program's constructor writes its template again.
+        Constructor again(folder.path(), &currentPage);
+        again.logic.load();
+        QCOMPARE(written(), Cp1251::encode(again.logic.siteHtml()) + "\r\n");
+        QVERIFY(programNotifier.events.isEmpty());
+    }
+
     void currentPageFailureIsToldAndTheConstructorGoesOn()
     {
         QTemporaryDir folder;

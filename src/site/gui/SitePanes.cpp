@@ -350,10 +350,15 @@ SiteControls build(QWidget *window)
         pane->setAutoFillBackground(true);
         setColour(pane, QPalette::Window, kPaneBackground);
         setColour(pane, QPalette::WindowText, Qt::black);
-        pane->setVisible(i == 0);
+        pane->hide();
         controls.panes[i] = pane;
     }
     buildPane(controls, 0);
+    // Shown only now, so that on a window already on the screen the first pane's
+    // controls show with it.
+    for (FaceButton *tab : controls.tabs)
+        tab->show();
+    controls.panes[0]->show();
     return controls;
 }
 

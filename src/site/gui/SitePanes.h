@@ -19,7 +19,8 @@ inline constexpr std::uint32_t kOtherSelector = 0xC0FFC0;
 
 inline constexpr int kPaneCount = 8;
 
-// The tab row, the eight panes and the first pane's controls.
+// The tab row, the eight panes and the first pane's controls; the tabs and the first
+// pane shown, the other panes hidden, also on a window already on the screen.
 SiteControls build(QWidget *window);
 // Makes a pane's controls once; whether it made them now.
 bool buildPane(SiteControls &controls, int pane);

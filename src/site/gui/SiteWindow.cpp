@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QPixmapCache>
 #include <QPlainTextEdit>
+#include <QWindow>
 
 const QString SiteWindow::kTitle = QStringLiteral("Конструктор Сайтов Проекта Ларитон");
 
@@ -64,17 +65,16 @@ SiteWindow::SiteWindow(const ProjectSettings &settings, UserDialogs &dialogs, Cu
     m_preview->setKeepsScrollPosition(true);
     // The participant looks at both views; they take the focus only when clicked into.
     m_preview->setFocusOnClickOnly(true);
+    // Shown, and so loaded, once the window is on the screen (see fill()).
+    m_preview->hide();
     m_helpView = newView(QStringLiteral("WBhelp"), this);
     m_helpView->setFocusOnClickOnly(true);
     m_helpView->hide();
-    m_controls = SitePanes::build(this);
 
-    connectTabs();
-    connectPane(0);
     m_logic = std::make_unique<SiteConstructor>(*this, m_preview->document(), *m_preview, m_helpView->document(),
                                                 *m_helpView, settings, dialogs, currentPage, workingFolder);
     connectLogic();
-    m_logic->load(); // Form_Load
+    m_logic->prepare(); // Form_Load, first half; fill() does the rest
 }
 
 // The logic goes first: it holds the documents of the views.
@@ -87,6 +87,40 @@ SiteWindow::~SiteWindow()
     // cache is full (10 MB), a few dozen kilobytes for every opening. They go with the
     // window; the main window's few are drawn again once.
     QPixmapCache::clear();
+}
+
+// The window maps as soon as it is shown: it holds nothing yet but its two views, both
+// hidden. When it is first exposed, and before it is first drawn, its controls are made
+// and filled with the design and the preview is shown, which starts its load: the first
+// picture of the window shows the design's values, and the preview's place the window's
+// colour until the page comes.
+void SiteWindow::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (!m_filled && windowHandle())
+        windowHandle()->installEventFilter(this);
+}
+
+bool SiteWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (!m_filled && event->type() == QEvent::Expose && watched == windowHandle() && windowHandle()->isExposed()) {
+        windowHandle()->removeEventFilter(this);
+        fill();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void SiteWindow::fill()
+{
+    m_filled = true;
+    m_controls = SitePanes::build(this);
+    connectTabs();
+    connectPane(0);
+    m_logic->fill(); // Form_Load, second half
+    // The activation came while the window had no control to take the focus.
+    if (isActiveWindow() && (!focusWidget() || focusWidget() == this))
+        focusNextChild();
+    m_preview->show();
 }
 
 void SiteWindow::connectLogic()

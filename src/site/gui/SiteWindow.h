@@ -27,8 +27,9 @@ struct ProjectSettings;
 // palette cells, tabs, selectors and "КОМПИЛИРОВАТЬ!". Messages and questions go through `dialogs`;
 // the close box asks before a design that was not written is lost.
 //
-// The window opens with the first pane's controls only; every other pane is made when it
-// is first shown, and the palette when it is first opened. What the logic puts into the
+// The window maps before it holds any control (see showEvent()); when it is first exposed
+// it gets the first pane's controls only; every other pane is made when it is first
+// shown, and the palette when it is first opened. What the logic puts into the
 // controls of a pane not made yet is held and goes into them when they are made, and
 // reading such a control gives what it would hold.
 class SiteWindow final : public QWidget, public SiteConstructorView {
@@ -71,8 +72,12 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // The tab row and the first pane made, the design read into them, the preview shown.
+    void fill();
     void connectTabs();
     void connectPane(int pane);
     void connectLogic();
@@ -85,6 +90,7 @@ private:
     PaletteFrame *m_palette = nullptr; // Frame1
     SiteControls m_controls;
     bool m_filling = false; // the program is putting a text into a box
+    bool m_filled = false;  // fill() has run
     // The last value the logic put into each control, for controls not made yet.
     std::map<SiteTextBox, QString> m_heldTexts;
     std::map<SiteSizeList, QString> m_heldSizes;

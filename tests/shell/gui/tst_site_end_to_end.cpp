@@ -7,6 +7,7 @@
 #include "ProgramData.h"
 #include "SiteConstructorOnDemand.h"
 #include "SiteConstructor.h"
+#include "Placeholders.h"
 #include "SiteWindow.h"
 #include "KeyTyping.h"
 #include "PageViewDriver.h"
@@ -128,6 +129,12 @@ private slots:
     {
         openWithButton7();
         const QPointer<SiteWindow> opened = window();
+        // The constructor fills itself once it is on the screen, after button 7 showed its
+        // own page: that page, the last one shown, is the one in "cur.htm".
+        const std::optional<QString> buttonPage =
+            expandPlaceholdersWithin(data.settings, ResourceStore::loadText("your-site.htm").value_or(QString()));
+        QVERIFY(buttonPage && !buttonPage->isEmpty());
+        QCOMPARE(readPage(folder.filePath("cur.htm")), *buttonPage + "\r\n");
 
         click("BB_1");
         retype("Text1_1", "Мой текст ✓ <i>&amp;</i>");

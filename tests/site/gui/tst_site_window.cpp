@@ -4,6 +4,7 @@
 #include "SiteConstructor.h"
 #include "ColourSwatch.h"
 #include "FaceButton.h"
+#include "SitePanes.h"
 #include "SiteWindow.h"
 #include "KeyTyping.h"
 #include "PageViewDriver.h"
@@ -133,6 +134,68 @@ private slots:
         const QString help = evaluate(window->help().webView(), "document.body.textContent").toString();
         QVERIFY2(help.contains("ПОМОЩЬ ПО СОЗДАНИЮ САЙТОВ"), qPrintable(help.left(200)));
         QVERIFY(!help.contains("%EARN%"));
+    }
+
+    // The window is on the screen before its controls are made; its first picture already
+    // shows the tab row and the first pane holding the design's values, never the
+    // controls' first texts or an empty pane.
+    void firstPicture_showsTheDesignsValues()
+    {
+        struct Seen {
+            bool painted = false;
+            QStringList visible;
+            QString heading, size, glow;
+            std::int32_t colour = 0, glowColour = 0;
+        };
+        class FirstPaint final : public QObject {
+        public:
+            Seen seen;
+            QPointer<QWidget> window;
+
+        protected:
+            bool eventFilter(QObject *watched, QEvent *event) override
+            {
+                if (event->type() == QEvent::Paint && window && watched == window && !seen.painted) {
+                    seen.painted = true;
+                    for (const char *name : {"BB_0", "BB_8", "frmOpt_0", "Text1_0", "Combo1_0", "Label3_1"}) {
+                        const auto *control = window->findChild<QWidget *>(name);
+                        if (control && control->isVisible())
+                            seen.visible << QString::fromLatin1(name);
+                    }
+                    if (auto *heading = window->findChild<QPlainTextEdit *>("Text1_0"))
+                        seen.heading = heading->toPlainText();
+                    if (auto *size = window->findChild<QComboBox *>("Combo1_0"))
+                        seen.size = size->currentText();
+                    if (auto *glow = window->findChild<QComboBox *>("Combo1_1"))
+                        seen.glow = glow->currentText();
+                    if (auto *swatch = window->findChild<ColourSwatch *>("Label3_0"))
+                        seen.colour = swatch->colour();
+                    if (auto *swatch = window->findChild<ColourSwatch *>("Label3_1"))
+                        seen.glowColour = swatch->colour();
+                }
+                return QObject::eventFilter(watched, event);
+            }
+        } firstPaint;
+        auto other = std::make_unique<SiteWindow>(settings, notifier, currentPage, WorkingFolder(folder.path()));
+        QVERIFY(!other->findChild<QWidget *>("Text1_0")); // nothing before it is shown
+        firstPaint.window = other.get();
+        QCoreApplication::instance()->installEventFilter(&firstPaint);
+        other->show();
+        QVERIFY(QTest::qWaitForWindowExposed(other.get()));
+        WAIT_VERIFY(firstPaint.seen.painted);
+        QCoreApplication::instance()->removeEventFilter(&firstPaint);
+        WAIT_VERIFY(other->preview().isDocumentShown(), 30000);
+
+        const Seen &seen = firstPaint.seen;
+        const SiteDesign &design = other->logic().design();
+        QCOMPARE(seen.visible, QStringList({"BB_0", "BB_8", "frmOpt_0", "Text1_0", "Combo1_0", "Label3_1"}));
+        QVERIFY(design.headingText != SitePanes::firstText(SiteTextBox::HeadingText));
+        QCOMPARE(seen.heading, design.headingText);
+        QCOMPARE(seen.size, design.headingSize);
+        QCOMPARE(seen.glow, design.glowStrength);
+        QCOMPARE(seen.colour, hexToColourNumber(design.headingColour));
+        QCOMPARE(seen.glowColour, hexToColourNumber(design.glowColour));
+        QVERIFY(notifier.events.isEmpty());
     }
 
     // A pane other than the first is made when its tab is first chosen: until then none of
