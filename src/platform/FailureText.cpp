@@ -268,7 +268,7 @@ QString describeWhat(const Failure &f)
 QString describeFailure(const Failure &failure)
 {
     using During = Failure::During;
-    const QString what = describeWhat(failure);
+    QString what = describeWhat(failure);
     const QString path = shown(failure.path);
     switch (failure.during) {
     case During::Unsaid:

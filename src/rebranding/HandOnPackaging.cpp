@@ -43,7 +43,7 @@ HandOnOutcome SystemHandOnPackaging::makeForCopy(const QString &workingFolder, c
     const WorkingCopyRead read = readWorkingCopy(copy);
     if (read.status != WorkingCopyRead::Status::Read)
         return failed(whileDoing(*read.failure, Failure::During::ReadingCopySettings, copy));
-    const HandOnOutcome outcome = makeHandOnPackage(read.settings, installedProgram, workingFolder);
+    HandOnOutcome outcome = makeHandOnPackage(read.settings, installedProgram, workingFolder);
     if (!outcome.packagePath.isEmpty())
         removeEarlierPackages(workingFolder, kPackageName, QFileInfo(outcome.packagePath).fileName());
     return outcome;

@@ -144,7 +144,7 @@ void finishTempCopy(const RebrandingFiles &files, ProcessControl &process, UserN
 
 QString newProjectMessage(const RebrandingFiles &files, const HandOnOutcome &package)
 {
-    const QString done = QStringLiteral("Новый проект создан!");
+    QString done = QStringLiteral("Новый проект создан!");
     if (files.rewritesRunningProgram() || !QFileInfo(files.mainFile).isFile())
         return done;
     // Each path on a line of its own, so the box never breaks one in the middle of a name.
