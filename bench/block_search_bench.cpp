@@ -45,7 +45,7 @@ bool makePaddedCopy(const QString &program, const QString &path, qint64 megabyte
             return false;
     }
     file.close();
-    if (!file.open(QIODevice::ReadWrite) || !writeSettingsBlock(file, defaultStorableSettings()).ok)
+    if (!file.open(QIODevice::ReadWrite) || writeSettingsBlock(file, defaultStorableSettings()))
         return false;
     return true;
 }

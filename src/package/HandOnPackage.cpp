@@ -13,8 +13,6 @@
 
 namespace {
 
-using Kind = PackageFailure::Kind;
-
 // dpkg-deb compresses a few megabytes: seconds at most, unless something is badly wrong.
 constexpr std::chrono::minutes kBuildLimit{5};
 
@@ -34,15 +32,16 @@ HandOnPackageResult buildHandOnPackage(const PackageSource &source, const QStrin
 {
     HandOnPackageResult result;
     if (!QFileInfo(dpkgDeb).isAbsolute() || !QFileInfo(dpkgDeb).isExecutable()) {
-        result.failure = PackageFailure{Kind::ToolMissing, QFileInfo(dpkgDeb).fileName(), 0, {}};
+        result.failure = failureOf(Failure::What::ToolMissing, QFileInfo(dpkgDeb).fileName());
         return result;
     }
     // What a killed build left goes first; a build still at work holds its folder.
     ScratchEntries::removeLeftovers(outputFolder);
     const ScratchEntries::Folder scratch(outputFolder);
     if (!scratch.held()) {
-        result.failure =
-            PackageFailure{Kind::WriteFailed, outputFolder, scratch.failureErrno() ? scratch.failureErrno() : EIO, {}};
+        // The system's reason, or another build holding the folder; the output folder is
+        // where writing failed (looking at what stands there would only find that folder).
+        result.failure = whileDoing(scratch.failure(), Failure::During::WritingForPackage, outputFolder);
         return result;
     }
     const QString root = scratch.filePath(QStringLiteral("root"));
@@ -57,7 +56,7 @@ HandOnPackageResult buildHandOnPackage(const PackageSource &source, const QStrin
                              QStringLiteral("--build"), root, built},
                             kBuildLimit);
         if (!run.ok())
-            staged.failure = PackageFailure{Kind::ToolFailed, dpkgDeb, 0, run.lastErrorLine()};
+            staged.failure = failureOf(Failure::What::ToolFailed, dpkgDeb, run.lastErrorLine());
     }
     const QString name = outputName.isEmpty()
                              ? debFileName(source.installed.control.value(QStringLiteral("Package")), staged.version,
@@ -68,7 +67,7 @@ HandOnPackageResult buildHandOnPackage(const PackageSource &source, const QStrin
     if (!staged.failure) {
         if (const int error = scratch.moveOut(QStringLiteral("package.deb"), target, ScratchEntries::Placement::Replace,
                                               ScratchEntries::Durability::Synced))
-            staged.failure = PackageFailure{Kind::WriteFailed, target, error, {}};
+            staged.failure = packageWriteFailure(target, error);
     }
     if (staged.failure)
         result.failure = staged.failure;

@@ -22,7 +22,7 @@ struct PackageTools {
 
 struct HandOnPackageResult {
     QString path; // of the package written, when there is no failure
-    std::optional<PackageFailure> failure;
+    std::optional<Failure> failure;
 };
 
 // Builds the package from `source` with `dpkgDeb` and puts it at `outputFolder`/`outputName`;

@@ -13,9 +13,9 @@ constexpr std::chrono::seconds kQueryLimit{60};
 // Far larger than any package's md5sums file: a database file of more is not one.
 constexpr qint64 kMaxMd5sumsBytes = 16 * 1024 * 1024;
 
-PackageFailure toolFailure(const QString &tool, const SystemTool::Run &run)
+Failure toolFailure(const QString &tool, const SystemTool::Run &run)
 {
-    return {PackageFailure::Kind::ToolFailed, tool, 0, run.lastErrorLine()};
+    return failureOf(Failure::What::ToolFailed, tool, run.lastErrorLine());
 }
 
 } // namespace
@@ -51,12 +51,12 @@ InstalledPackageQuery queryInstalledPackage(const QString &dpkgQuery, const QStr
 {
     InstalledPackageQuery result;
     const auto notFromPackage = [&] {
-        result.failure = PackageFailure{PackageFailure::Kind::NotFromPackage, programPath, 0, {}};
+        result.failure = failureOf(Failure::What::NotFromPackage, programPath);
         return result;
     };
     const SystemTool::Run status = SystemTool::run(dpkgQuery, {QStringLiteral("-s"), packageName}, kQueryLimit);
     if (!status.started) {
-        result.failure = PackageFailure{PackageFailure::Kind::ToolMissing, dpkgQuery, 0, {}};
+        result.failure = failureOf(Failure::What::ToolMissing, dpkgQuery);
         return result;
     }
     // dpkg-query ends with 1 for a package it does not know.
@@ -68,7 +68,7 @@ InstalledPackageQuery queryInstalledPackage(const QString &dpkgQuery, const QStr
     }
     auto control = ControlStanza::parse(status.output);
     if (!control) {
-        result.failure = PackageFailure{PackageFailure::Kind::DatabaseDamaged, packageName, 0, {}};
+        result.failure = failureOf(Failure::What::DatabaseDamaged, packageName);
         return result;
     }
     if (control->value(QStringLiteral("Status")) != QLatin1String("install ok installed"))
@@ -97,9 +97,9 @@ InstalledPackageQuery queryInstalledPackage(const QString &dpkgQuery, const QStr
             continue;
         }
         const RegularFileRead read = readRegularFile(member, kMaxMd5sumsBytes);
-        auto sums = read.ok ? parseMd5sums(read.bytes) : std::nullopt;
+        auto sums = read.failure ? std::nullopt : parseMd5sums(read.bytes);
         if (!sums) {
-            result.failure = PackageFailure{PackageFailure::Kind::DatabaseDamaged, member, 0, {}};
+            result.failure = failureOf(Failure::What::DatabaseDamaged, member);
             return result;
         }
         package.md5sums = std::move(*sums);

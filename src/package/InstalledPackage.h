@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ControlStanza.h"
-#include "PackageFailure.h"
+#include "Failure.h"
 
 #include <QByteArray>
 #include <QHash>
@@ -21,7 +21,7 @@ struct InstalledPackage {
 
 struct InstalledPackageQuery {
     std::optional<InstalledPackage> package;
-    std::optional<PackageFailure> failure; // set when `package` is not
+    std::optional<Failure> failure; // set when `package` is not
 };
 
 // Asks `dpkgQuery` (the path of dpkg-query) about `packageName`, which must be installed and

@@ -14,53 +14,48 @@
 
 namespace {
 
-using Kind = PackageFailure::Kind;
-
-PackageFailure failed(Kind kind, const QString &path, int errorNumber = 0, const QString &detail = {})
-{
-    return {kind, path, errorNumber, detail};
-}
+using What = Failure::What;
 
 QByteArray encoded(const QString &path)
 {
     return QFile::encodeName(path);
 }
 
-std::optional<PackageFailure> makeFolder(const QString &path, mode_t mode)
+std::optional<Failure> makeFolder(const QString &path, mode_t mode)
 {
     if (::mkdir(encoded(path).constData(), 0700) != 0 && errno != EEXIST)
-        return failed(Kind::WriteFailed, path, errno);
+        return packageWriteFailure(path, errno);
     // Set apart from mkdir, whose mode the umask would cut.
     if (::chmod(encoded(path).constData(), mode) != 0)
-        return failed(Kind::WriteFailed, path, errno);
+        return packageWriteFailure(path, errno);
     return std::nullopt;
 }
 
 // Copies `from` to `to`, giving the MD5 sum of what was read.
-std::optional<PackageFailure> copyFile(const QString &from, const QString &to, QByteArray &md5)
+std::optional<Failure> copyFile(const QString &from, const QString &to, QByteArray &md5)
 {
     QFile in(from);
     if (!in.open(QIODevice::ReadOnly))
-        return failed(Kind::FileUnreadable, from, errno ? errno : EIO);
+        return packageReadFailure(from, errno ? errno : EIO);
     QFile out(to);
     if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-        return failed(Kind::WriteFailed, to, errno ? errno : EIO);
+        return packageWriteFailure(to, errno ? errno : EIO);
     QCryptographicHash hash(QCryptographicHash::Md5);
     QByteArray buffer(1024 * 1024, Qt::Uninitialized);
     for (;;) {
         const qint64 got = in.read(buffer.data(), buffer.size());
         if (got < 0)
-            return failed(Kind::FileUnreadable, from, EIO);
+            return packageReadFailure(from, EIO);
         if (got == 0)
             break;
         hash.addData(QByteArrayView(buffer.constData(), got));
         errno = 0;
         if (out.write(buffer.constData(), got) != got)
-            return failed(Kind::WriteFailed, to, errno ? errno : EIO);
+            return packageWriteFailure(to, errno ? errno : EIO);
     }
     errno = 0;
     if (!out.flush())
-        return failed(Kind::WriteFailed, to, errno ? errno : EIO);
+        return packageWriteFailure(to, errno ? errno : EIO);
     md5 = hash.result().toHex();
     return std::nullopt;
 }
@@ -114,7 +109,7 @@ ControlStanza handOnControl(const ControlStanza &installed, const QString &versi
 StagedTree stagePackageTree(const PackageSource &source, const QString &stagingRoot)
 {
     StagedTree result;
-    const auto fail = [&result](PackageFailure failure) {
+    const auto fail = [&result](Failure failure) {
         result.failure = std::move(failure);
         return result;
     };
@@ -128,10 +123,11 @@ StagedTree stagePackageTree(const PackageSource &source, const QString &stagingR
         const QString to = stagingRoot + path;
         struct stat info {};
         if (::lstat(encoded(from).constData(), &info) != 0)
-            return fail(errno == ENOENT ? failed(Kind::FileMissing, path) : failed(Kind::FileUnreadable, from, errno));
+            return fail(errno == ENOENT ? failureOf(What::InstalledFileMissing, path)
+                                        : packageReadFailure(from, errno));
         // Paths come parents first; a parent listed by no package is made as dpkg would.
         if (!QDir().mkpath(QFileInfo(to).path()))
-            return fail(failed(Kind::WriteFailed, QFileInfo(to).path(), errno ? errno : EIO));
+            return fail(packageWriteFailure(QFileInfo(to).path(), errno ? errno : EIO));
         const mode_t mode = info.st_mode & 07777;
         if (S_ISDIR(info.st_mode)) {
             if (auto problem = makeFolder(to, mode))
@@ -141,19 +137,19 @@ StagedTree stagePackageTree(const PackageSource &source, const QString &stagingR
             QByteArray raw(4096, '\0');
             const ssize_t length = ::readlink(encoded(from).constData(), raw.data(), static_cast<size_t>(raw.size()));
             if (length < 0)
-                return fail(failed(Kind::FileUnreadable, from, errno));
+                return fail(packageReadFailure(from, errno));
             raw.truncate(length);
             if (::symlink(raw.constData(), encoded(to).constData()) != 0)
-                return fail(failed(Kind::WriteFailed, to, errno));
+                return fail(packageWriteFailure(to, errno));
             ++sizeKiB;
         } else if (S_ISREG(info.st_mode)) {
             QByteArray md5;
             if (path == source.programPath) {
-                if (const QString why = source.writeProgram(to); !why.isEmpty())
-                    return fail(failed(Kind::ProgramNotWritten, to, 0, why));
+                if (auto failure = source.writeProgram(to))
+                    return fail(*failure);
                 const auto sum = md5Of(to);
                 if (!sum)
-                    return fail(failed(Kind::FileUnreadable, to, EIO));
+                    return fail(packageReadFailure(to, EIO));
                 md5 = *sum;
                 result.version = handOnVersion(source.installed.control.value(QStringLiteral("Version")), blockOf(to));
             } else {
@@ -161,18 +157,18 @@ StagedTree stagePackageTree(const PackageSource &source, const QString &stagingR
                     return fail(*problem);
                 const auto installedSum = source.installed.md5sums.constFind(path);
                 if (installedSum != source.installed.md5sums.cend() && *installedSum != md5)
-                    return fail(failed(Kind::FileChanged, path));
+                    return fail(failureOf(What::InstalledFileChanged, path));
             }
             if (::chmod(encoded(to).constData(), mode) != 0)
-                return fail(failed(Kind::WriteFailed, to, errno));
+                return fail(packageWriteFailure(to, errno));
             sizeKiB += kibibytes(QFileInfo(to).size());
             md5sums += md5 + "  " + encoded(path.mid(1)) + '\n';
         } else {
-            return fail(failed(Kind::OddFileType, path));
+            return fail(failureOf(What::OddFileType, path));
         }
     }
     if (result.version.isEmpty())
-        return fail(failed(Kind::NotFromPackage, source.programPath));
+        return fail(failureOf(What::NotFromPackage, source.programPath));
 
     const QString debian = stagingRoot + QStringLiteral("/DEBIAN");
     if (auto problem = makeFolder(debian, 0755))
@@ -184,7 +180,7 @@ StagedTree stagePackageTree(const PackageSource &source, const QString &stagingR
             return fail(*problem);
         if (::chmod(encoded(to).constData(), QFileInfo(member).permissions() & QFileDevice::ExeOwner ? 0755 : 0644)
             != 0)
-            return fail(failed(Kind::WriteFailed, to, errno));
+            return fail(packageWriteFailure(to, errno));
     }
     const struct {
         const char *name;
@@ -197,10 +193,10 @@ StagedTree stagePackageTree(const PackageSource &source, const QString &stagingR
         errno = 0;
         if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly) || out.write(file.bytes) != file.bytes.size()
             || !out.flush())
-            return fail(failed(Kind::WriteFailed, to, errno ? errno : EIO));
+            return fail(packageWriteFailure(to, errno ? errno : EIO));
         out.close();
         if (::chmod(encoded(to).constData(), 0644) != 0)
-            return fail(failed(Kind::WriteFailed, to, errno));
+            return fail(packageWriteFailure(to, errno));
     }
     return result;
 }

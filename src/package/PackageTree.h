@@ -8,9 +8,9 @@
 #include <functional>
 #include <optional>
 
-// Writes the program with the participant's settings at the path given; returns the reason
-// it could not, for the participant, or an empty text.
-using ProgramWriter = std::function<QString(const QString &path)>;
+// Writes the program with the participant's settings at the path given; returns why it
+// could not, if it could not.
+using ProgramWriter = std::function<std::optional<Failure>(const QString &path)>;
 
 // Where the files of a package to hand on come from: the installed package's files as they
 // lie under `fileRoot` ("" for the system itself), except `programPath`, which
@@ -24,7 +24,7 @@ struct PackageSource {
 
 struct StagedTree {
     QString version; // the new package's version
-    std::optional<PackageFailure> failure;
+    std::optional<Failure> failure;
 };
 
 // Fills the empty folder `stagingRoot` as dpkg-deb --build wants it: every path of the

@@ -1,5 +1,6 @@
 #include "CurrentPageFile.h"
 
+#include "FailureText.h"
 #include "ScratchEntries.h"
 #include "TextFileWriter.h"
 #include "UserNotifier.h"
@@ -16,8 +17,10 @@ CurrentPageFile::CurrentPageFile(WorkingFolder folder, UserNotifier &notifier)
 void CurrentPageFile::write(const QString &pageText)
 {
     ++m_pagesHandedIn;
-    QString problem = m_folder.make();
-    if (problem.isEmpty()) {
+    QString problem;
+    if (const auto failure = m_folder.make()) {
+        problem = describeFailure(*failure);
+    } else {
         // What a run killed while it replaced the file left goes once a run: the page is
         // written at every click, and the participant waits for it.
         if (!m_leftoversSwept) {
@@ -25,10 +28,10 @@ void CurrentPageFile::write(const QString &pageText)
             m_leftoversSwept = true;
         }
         const TextWriteResult result = writeRecordTextFile(m_path, pageText);
-        if (result.ok)
+        if (!result.failure)
             return;
-        problem =
-            QStringLiteral("Не удалось записать файл «%1»: %2.").arg(QDir::toNativeSeparators(m_path), result.error);
+        problem = QStringLiteral("Не удалось записать файл «%1»: %2.")
+                      .arg(QDir::toNativeSeparators(m_path), describeFailure(*result.failure));
     }
     if (m_failureReported)
         return;

@@ -4,7 +4,6 @@
 #include "ScratchEntries.h"
 #include "WriteFailure.h"
 
-#include <QDir>
 #include <QFileInfo>
 #include <cerrno>
 #include <fcntl.h>
@@ -12,11 +11,6 @@
 #include <unistd.h>
 
 namespace {
-
-QString failure(const QString &what, const QString &path, const QString &reason)
-{
-    return QStringLiteral("%1 %2: %3").arg(what, QDir::toNativeSeparators(path), reason);
-}
 
 // Copies with the descriptors themselves, so that a failure keeps the system's errno
 // for its reason: all zero when the copy is complete.
@@ -51,38 +45,30 @@ CopyFailure copyContents(QFile &from, QFile &to)
 
 } // namespace
 
-FileCopyResult copyFileAtomically(const QString &sourcePath, const QString &outputPath, qint64 maxSourceBytes,
-                                  const CopyAmendment &amend)
+std::optional<Failure> copyFileAtomically(const QString &sourcePath, const QString &outputPath, qint64 maxSourceBytes,
+                                          const CopyAmendment &amend)
 {
-    FileCopyResult result;
+    using During = Failure::During;
     const QFileInfo output(outputPath);
     if (outputPath.isEmpty()) {
-        result.error = QStringLiteral("Не указан путь, куда записать копию программы.");
-        return result;
+        Failure failure;
+        failure.what = Failure::What::NoOutputPath;
+        return failure;
     }
     // The rename at the end would put a plain file in place of a device node, a FIFO or
     // a socket (as root even of /dev/null): only a regular file or nothing is replaced.
-    if (const QString reason = whyNotReplaceableByFile(outputPath); !reason.isEmpty()) {
-        result.error = failure(QStringLiteral("Не удалось записать"), outputPath, reason);
-        return result;
-    }
+    if (const auto failure = whyNotReplaceableByFile(outputPath))
+        return whileDoing(*failure, During::Writing, outputPath);
 
     const OpenedRegularFile in = openRegularFile(sourcePath, maxSourceBytes);
-    if (!in.file) {
-        result.error = failure(QStringLiteral("Не удалось прочитать"), sourcePath,
-                               in.absent ? describeSystemError(ENOENT) : in.error);
-        return result;
-    }
+    if (!in.file)
+        return whileDoing(*in.failure, During::Reading, sourcePath);
     // What killed writers left in that folder goes first; a writer still at work holds its folder.
     const QString folder = output.absolutePath();
     ScratchEntries::removeLeftovers(folder);
     const ScratchEntries::Folder scratch(folder);
-    if (!scratch.held()) {
-        const QString reason = scratch.failureErrno() ? describeWriteFailure(outputPath, scratch.failureErrno())
-                                                      : scratch.failure();
-        result.error = failure(QStringLiteral("Не удалось записать"), outputPath, reason);
-        return result;
-    }
+    if (!scratch.held())
+        return whileDoing(scratch.failureFor(outputPath), During::Writing, outputPath);
     const QString name = output.fileName();
     QFile out;
     const int outFd =
@@ -91,34 +77,25 @@ FileCopyResult copyFileAtomically(const QString &sourcePath, const QString &outp
         const int error = errno;
         if (outFd >= 0)
             ::close(outFd);
-        result.error =
-            failure(QStringLiteral("Не удалось записать"), outputPath, describeWriteFailure(outputPath, error));
-        return result;
+        return whileDoing(writeFailure(outputPath, error), During::Writing, outputPath);
     }
     if (const CopyFailure copied = copyContents(*in.file, out); copied.readError || copied.writeError) {
-        const QString reason =
-            copied.readError ? QStringLiteral("не удалось прочитать %1: %2")
-                                   .arg(QDir::toNativeSeparators(sourcePath), describeSystemError(copied.readError))
-                             : describeSystemError(copied.writeError);
-        result.error = failure(QStringLiteral("Не удалось скопировать программу в"), outputPath, reason);
-        return result;
+        Failure failure = systemFailure(copied.readError ? copied.readError : copied.writeError);
+        if (copied.readError) {
+            failure.what = Failure::What::SourceUnreadable;
+            failure.detail = sourcePath;
+        }
+        return whileDoing(failure, During::CopyingInto, outputPath);
     }
     if (amend) {
-        if (const QString reason = amend(out); !reason.isEmpty()) {
-            result.error = failure(QStringLiteral("Не удалось записать"), outputPath, reason);
-            return result;
-        }
+        if (const auto failure = amend(out))
+            return whileDoing(*failure, During::Writing, outputPath);
     }
-    if (!out.flush() || ::fchmod(out.handle(), static_cast<mode_t>(in.permissions)) != 0) {
-        result.error = failure(QStringLiteral("Не удалось задать права файла"), outputPath, describeSystemError(errno));
-        return result;
-    }
+    if (!out.flush() || ::fchmod(out.handle(), static_cast<mode_t>(in.permissions)) != 0)
+        return whileDoing(systemFailure(errno), During::SettingPermissions, outputPath);
     out.close();
     if (const int error =
-            scratch.moveOut(name, outputPath, ScratchEntries::Placement::Replace, ScratchEntries::Durability::Synced)) {
-        result.error = failure(QStringLiteral("Не удалось записать"), outputPath, describeSystemError(error));
-        return result;
-    }
-    result.ok = true;
-    return result;
+            scratch.moveOut(name, outputPath, ScratchEntries::Placement::Replace, ScratchEntries::Durability::Synced))
+        return whileDoing(systemFailure(error), During::Writing, outputPath);
+    return std::nullopt;
 }

@@ -1,17 +1,20 @@
 #pragma once
 
+#include "Failure.h"
+
 #include <QString>
 
 #include <functional>
+#include <optional>
 #include <utility>
 
 // The one way the program opens anything outside itself: a link in the browser or a
 // file in its associated program. Hands the text over and returns at once.
 class LinkOpener {
 public:
-    // Told once, on a later turn of the event loop: empty when the desktop took the text,
-    // else why it did not, in Russian words without a final stop.
-    using Outcome = std::function<void(const QString &refusal)>;
+    // Told once, on a later turn of the event loop: nothing when the desktop took the
+    // text, else why it did not.
+    using Outcome = std::function<void(const std::optional<Failure> &refusal)>;
 
     virtual ~LinkOpener() = default;
 

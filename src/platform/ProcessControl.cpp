@@ -6,24 +6,27 @@
 #include <cstdio>
 #include <cstdlib>
 
-QString SystemProcessControl::startDetached(const QString &program, const QStringList &arguments)
+Failure whyNotStarted(const QString &program)
+{
+    using What = Failure::What;
+    const QFileInfo file(program);
+    if (!file.exists())
+        return failureOf(What::ProgramMissing, program);
+    if (!file.isFile())
+        return failureOf(What::NotAProgramFile, program);
+    if (!file.isExecutable())
+        return failureOf(What::NotExecutable, program);
+    return failureOf(What::StartRefused, program);
+}
+
+std::optional<Failure> SystemProcessControl::startDetached(const QString &program, const QStringList &arguments)
 {
     QProcess process;
     process.setProgram(program);
     process.setArguments(arguments);
     if (process.startDetached())
-        return {};
-    // Qt's own text is English: the reason is told from what the file is.
-    const QFileInfo file(program);
-    if (!file.exists())
-        return QStringLiteral("файл программы не найден");
-    if (!file.isFile())
-        return QStringLiteral("это не файл программы");
-    if (!file.isExecutable())
-        return QStringLiteral("файлу не разрешено запускаться как программе");
-    return QStringLiteral(
-        "система не дала запустить программу (возможно, папку смонтировали без права запуска "
-        "программ или не хватает памяти)");
+        return std::nullopt;
+    return whyNotStarted(program);
 }
 
 void SystemProcessControl::endNow()

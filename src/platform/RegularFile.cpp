@@ -1,7 +1,5 @@
 #include "RegularFile.h"
 
-#include "WriteFailure.h"
-
 #include <QFile>
 
 #include <cerrno>
@@ -12,22 +10,25 @@
 
 namespace {
 
-QString notRegular(mode_t mode)
+Failure notRegular(mode_t mode, const QString &path)
 {
+    using What = Failure::What;
     if (S_ISDIR(mode))
-        return QStringLiteral("это папка, а не файл");
+        return failureOf(What::IsFolder, path);
     if (S_ISCHR(mode) || S_ISBLK(mode))
-        return QStringLiteral("это устройство, а не файл");
+        return failureOf(What::IsDevice, path);
     if (S_ISFIFO(mode))
-        return QStringLiteral("это именованный канал, а не файл");
+        return failureOf(What::IsFifo, path);
     if (S_ISSOCK(mode))
-        return QStringLiteral("это сокет, а не файл");
-    return QStringLiteral("это не обычный файл");
+        return failureOf(What::IsSocket, path);
+    return failureOf(What::NotRegularFile, path);
 }
 
-QString tooLarge(qint64 maxBytes)
+Failure tooLarge(qint64 maxBytes, const QString &path)
 {
-    return QStringLiteral("файл слишком большой: допустимо не более %1 байт").arg(maxBytes);
+    Failure failure = failureOf(Failure::What::TooLarge, path);
+    failure.bound = maxBytes;
+    return failure;
 }
 
 // Closes the descriptor on every way out.
@@ -65,34 +66,33 @@ OpenedRegularFile openRegularFile(const QString &path, qint64 maxBytes, Links li
         // Nothing there, or a file where a folder of the path should be: nothing of that name.
         if (openError == ENOENT || openError == ENOTDIR) {
             result.absent = ::lstat(QFile::encodeName(path).constData(), &info) != 0;
-            result.error = result.absent ? QString()
-                                         : QStringLiteral("это символическая ссылка, которая никуда не ведёт");
+            result.failure = result.absent ? systemFailure(ENOENT, path) : failureOf(Failure::What::DanglingLink, path);
         } else if (openError == ELOOP && links == Links::Refuse) {
-            result.error = QStringLiteral("это символическая ссылка, а не файл");
+            result.failure = failureOf(Failure::What::SymbolicLink, path);
         } else if (::stat(QFile::encodeName(path).constData(), &info) == 0 && !S_ISREG(info.st_mode)) {
             // A socket cannot be opened at all (ENXIO): say what it is instead.
-            result.error = notRegular(info.st_mode);
+            result.failure = notRegular(info.st_mode, path);
         } else {
-            result.error = describeSystemError(openError);
+            result.failure = systemFailure(openError, path);
         }
         return result;
     }
     struct stat info {};
     if (::fstat(fd.get(), &info) != 0) {
-        result.error = describeSystemError(errno);
+        result.failure = systemFailure(errno, path);
         return result;
     }
     if (!S_ISREG(info.st_mode)) {
-        result.error = notRegular(info.st_mode);
+        result.failure = notRegular(info.st_mode, path);
         return result;
     }
     if (info.st_size > maxBytes) {
-        result.error = tooLarge(maxBytes);
+        result.failure = tooLarge(maxBytes, path);
         return result;
     }
     auto file = std::make_unique<QFile>();
     if (!file->open(fd.get(), QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        result.error = describeSystemError(EIO);
+        result.failure = systemFailure(EIO, path);
         return result;
     }
     fd.release();
@@ -107,7 +107,7 @@ RegularFileRead readRegularFile(const QString &path, qint64 maxBytes)
     RegularFileRead result;
     const OpenedRegularFile opened = openRegularFile(path, maxBytes);
     if (!opened.file) {
-        result.error = opened.absent ? describeSystemError(ENOENT) : opened.error;
+        result.failure = opened.failure;
         return result;
     }
     const int fd = opened.file->handle();
@@ -119,7 +119,7 @@ RegularFileRead readRegularFile(const QString &path, qint64 maxBytes)
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0) {
-            result.error = describeSystemError(errno);
+            result.failure = systemFailure(errno, path);
             return result;
         }
         if (n == 0)
@@ -127,19 +127,20 @@ RegularFileRead readRegularFile(const QString &path, qint64 maxBytes)
         got += n;
     }
     if (got > maxBytes) {
-        result.error = tooLarge(maxBytes);
+        result.failure = tooLarge(maxBytes, path);
         return result;
     }
     bytes.truncate(got);
     result.bytes = std::move(bytes);
-    result.ok = true;
     return result;
 }
 
-QString whyNotReplaceableByFile(const QString &path)
+std::optional<Failure> whyNotReplaceableByFile(const QString &path)
 {
     struct stat info {};
     if (::stat(QFile::encodeName(path).constData(), &info) != 0)
-        return {}; // nothing there (or nothing reachable): the writer reports its own failure
-    return S_ISREG(info.st_mode) ? QString() : notRegular(info.st_mode);
+        return std::nullopt; // nothing there (or nothing reachable): the writer reports its own failure
+    if (S_ISREG(info.st_mode))
+        return std::nullopt;
+    return notRegular(info.st_mode, path);
 }

@@ -189,6 +189,21 @@ bool tryLock(int fd, std::chrono::milliseconds wait)
     }
 }
 
+// Writes the mark's text; 0 or the errno of the write that failed. A short write is
+// continued, so a limit reached midway (a full disk, a size limit) gives its own reason.
+int writeMark(int fd)
+{
+    for (qsizetype done = 0; done < kMarkText.size();) {
+        const ssize_t wrote = ::write(fd, kMarkText.constData() + done, static_cast<size_t>(kMarkText.size() - done));
+        if (wrote < 0 && errno == EINTR)
+            continue;
+        if (wrote <= 0)
+            return wrote < 0 ? errno : ENOSPC;
+        done += wrote;
+    }
+    return 0;
+}
+
 bool carriesMarkText(int fd)
 {
     char bytes[512];
@@ -221,28 +236,24 @@ Folder::Folder(const QString &parent, const Seam &seam, std::chrono::millisecond
             break;
     }
     if (m_path.isEmpty()) {
-        m_failureErrno = errno;
-        m_failure = describeSystemError(m_failureErrno);
+        m_failure = systemFailure(errno, parent);
         return;
     }
     // The mark is written and locked under another name, and only then given its own: a
     // sweep never finds a mark that is not held yet.
     const QByteArray newMark = encoded(m_path) + '/' + kNewMarkName;
     Fd mark(::open(newMark.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
-    if (mark.get() < 0
-        || ::write(mark.get(), kMarkText.constData(), static_cast<size_t>(kMarkText.size())) != kMarkText.size()) {
-        m_failureErrno = mark.get() < 0 ? errno : (errno ? errno : ENOSPC);
-        m_failure = describeSystemError(m_failureErrno);
+    if (const int error = mark.get() < 0 ? errno : writeMark(mark.get())) {
+        m_failure = systemFailure(error, m_path);
     } else {
         if (seam.beforeLock)
             seam.beforeLock(QFile::decodeName(newMark));
         if (!tryLock(mark.get(), lockWait)) {
-            m_failure = QStringLiteral("временную папку %1 занял другой процесс, и за %2 с она не освободилась")
-                            .arg(QDir::toNativeSeparators(m_path))
-                            .arg(double(lockWait.count()) / 1000.0);
+            m_failure.what = Failure::What::ScratchBusy;
+            m_failure.detail = m_path;
+            m_failure.bound = lockWait.count();
         } else if (::rename(newMark.constData(), encoded(filePath(kMarkName)).constData()) != 0) {
-            m_failureErrno = errno;
-            m_failure = describeSystemError(m_failureErrno);
+            m_failure = systemFailure(errno, m_path);
         } else {
             m_markFd = mark.release();
             return;
@@ -264,6 +275,15 @@ Folder::~Folder()
     }
     ::rmdir(encoded(m_path).constData());
     ::close(m_markFd);
+}
+
+Failure Folder::failureFor(const QString &target) const
+{
+    if (m_failure.what == Failure::What::System)
+        return writeFailure(target, m_failure.errorNumber);
+    Failure failure = m_failure;
+    failure.path = target;
+    return failure;
 }
 
 QString Folder::filePath(const QString &name) const

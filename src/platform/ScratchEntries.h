@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Failure.h"
+
 #include <QString>
 
 #include <chrono>
@@ -48,10 +50,12 @@ public:
     Folder &operator=(const Folder &) = delete;
 
     bool held() const { return m_markFd >= 0; }
-    // Why the folder could not be made or held, in Russian, when !held().
-    const QString &failure() const { return m_failure; }
-    // The system's reason (errno) of that failure; 0 when it was not the system's.
-    int failureErrno() const { return m_failureErrno; }
+    // Why the folder could not be made or held, when !held(): the system's reason, or
+    // ScratchBusy naming the folder in `detail`.
+    const Failure &failure() const { return m_failure; }
+    // The same as said of `target`, what the writer was about to write: the system's
+    // reason as the target's place explains it (see writeFailure), or the busy folder.
+    Failure failureFor(const QString &target) const;
 
     const QString &path() const { return m_path; }
     QString filePath(const QString &name) const;
@@ -65,8 +69,7 @@ public:
 private:
     QString m_path;
     int m_markFd = -1;
-    QString m_failure;
-    int m_failureErrno = 0;
+    Failure m_failure;
 };
 
 // Removes the scratch folders of `parent` that nobody holds (see above). Nothing is

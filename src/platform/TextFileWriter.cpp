@@ -44,31 +44,32 @@ int createWithContents(const QString &path, const QByteArray &bytes, mode_t mode
 }
 
 // `path` replaced by a file holding `bytes`, written in a scratch folder beside it; the
-// new file keeps the old one's permissions. Returns the reason, or empty.
-QString replaceFile(const QString &path, const QByteArray &bytes, ScratchEntries::Durability durability)
+// new file keeps the old one's permissions. Returns why it could not, if it could not.
+std::optional<Failure> replaceFile(const QString &path, const QByteArray &bytes, ScratchEntries::Durability durability)
 {
     if (QFileInfo(path).isDir())
-        return describeWriteFailure(path, EISDIR);
-    if (const QString reason = whyNotReplaceableByFile(path); !reason.isEmpty())
-        return reason;
+        return writeFailure(path, EISDIR);
+    if (auto failure = whyNotReplaceableByFile(path))
+        return failure;
     const QFileInfo target(path);
     const ScratchEntries::Folder scratch(target.absolutePath());
     if (!scratch.held())
-        return scratch.failureErrno() ? describeWriteFailure(path, scratch.failureErrno()) : scratch.failure();
+        return scratch.failureFor(path);
     struct stat old {};
     const bool replacing = ::stat(QFile::encodeName(path).constData(), &old) == 0;
     const QString name = target.fileName();
     int error = createWithContents(scratch.filePath(name), bytes, replacing ? old.st_mode & 07777 : 0666, replacing);
     if (error == 0)
         error = scratch.moveOut(name, path, ScratchEntries::Placement::Replace, durability);
-    return error ? describeWriteFailure(path, error) : QString();
+    if (error)
+        return writeFailure(path, error);
+    return std::nullopt;
 }
 
 TextWriteResult writeText(const QString &path, const QString &text, ScratchEntries::Durability durability)
 {
     TextWriteResult result;
-    result.error = replaceFile(path, textFileBytes(text, &result.replacedCharacters), durability);
-    result.ok = result.error.isEmpty();
+    result.failure = replaceFile(path, textFileBytes(text, &result.replacedCharacters), durability);
     return result;
 }
 
@@ -87,7 +88,7 @@ TextWriteResult writeTextFile(const QString &path, const QString &text)
     return writeText(path, text, ScratchEntries::Durability::Synced);
 }
 
-QString writeUtf8TextFile(const QString &path, const QString &text)
+std::optional<Failure> writeUtf8TextFile(const QString &path, const QString &text)
 {
     ScratchEntries::removeLeftovers(QFileInfo(path).absolutePath());
     return replaceFile(path, text.toUtf8() + "\r\n", ScratchEntries::Durability::Synced);

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "Failure.h"
+
 #include <QString>
+
+#include <optional>
 
 // Writes a text file the way the program stores every text it writes: Windows-1251,
 // followed by one CR LF. The file is written in a scratch folder beside it, flushed and
@@ -8,9 +12,8 @@
 // half-written file behind and success means the disk holds it. What killed writers
 // left in that folder is removed first.
 struct TextWriteResult {
-    bool ok = false;
-    QString error;              // the reason, readable by a participant, when !ok
-    QString replacedCharacters; // characters the code page could not hold, written as '?'
+    std::optional<Failure> failure; // why the file was not written; its path is the file's
+    QString replacedCharacters;     // characters the code page could not hold, written as '?'
 };
 
 TextWriteResult writeTextFile(const QString &path, const QString &text);
@@ -19,9 +22,8 @@ TextWriteResult writeTextFile(const QString &path, const QString &text);
 QByteArray textFileBytes(const QString &text, QString *replaced = nullptr);
 
 // Writes `text` in UTF-8, the text encoding of this platform's editors, followed by one
-// CR LF; replaced and flushed like writeTextFile. Returns the reason, readable by a
-// participant, when it could not; empty on success.
-QString writeUtf8TextFile(const QString &path, const QString &text);
+// CR LF; replaced and flushed like writeTextFile. Returns why it could not, if it could not.
+std::optional<Failure> writeUtf8TextFile(const QString &path, const QString &text);
 
 // Like writeTextFile, also replacing the file atomically, but without waiting for the
 // disk to hold it: for a file that only records what the program shows, written while

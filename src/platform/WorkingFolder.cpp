@@ -1,7 +1,5 @@
 #include "WorkingFolder.h"
 
-#include "WriteFailure.h"
-
 #include <QDir>
 #include <QFileInfo>
 
@@ -39,35 +37,35 @@ QString WorkingFolder::filePath(const QString &name) const
     return QDir(m_path).filePath(name);
 }
 
-QString WorkingFolder::make() const
+std::optional<Failure> WorkingFolder::make() const
 {
     if (m_path.isEmpty())
-        return workingFolderProblem(m_path, 0);
+        return workingFolderFailure(m_path, 0);
     if (QFileInfo(m_path).isDir())
-        return {};
+        return std::nullopt;
     std::error_code error;
     std::filesystem::create_directories(std::filesystem::path(QFile::encodeName(m_path).toStdString()), error);
     if (QFileInfo(m_path).isDir())
-        return {};
-    return workingFolderProblem(m_path, error ? error.value() : EEXIST);
+        return std::nullopt;
+    return workingFolderFailure(m_path, error ? error.value() : EEXIST);
 }
 
-QString workingFolderProblem(const QString &path, int errorNumber)
+Failure workingFolderFailure(const QString &path, int errorNumber)
 {
-    if (path.isEmpty())
-        return QStringLiteral(
-            "Не найдена папка документов пользователя, поэтому рабочую папку программы "
-            "«Ларитон» создать негде.");
-    QString reason;
+    using What = Failure::What;
+    Failure failure = systemFailure(errorNumber);
+    if (path.isEmpty()) {
+        failure.what = What::NoDocumentsFolder;
+        return failure;
+    }
     const QFileInfo at(path);
-    if (at.isSymLink() && !at.exists())
-        reason = QStringLiteral("на её месте находится символическая ссылка, которая никуда не ведёт");
-    else if (const QString file = fileInTheWay(path); file == QDir::cleanPath(path))
-        reason = QStringLiteral("на её месте находится файл");
-    else if (!file.isEmpty())
-        reason = QStringLiteral("%1 — это файл, а не папка").arg(QDir::toNativeSeparators(file));
-    else
-        reason = describeSystemError(errorNumber);
-    return QStringLiteral("Не удалось создать рабочую папку программы «%1»: %2.")
-        .arg(QDir::toNativeSeparators(path), reason);
+    if (at.isSymLink() && !at.exists()) {
+        failure.what = What::DanglingLinkInPlace;
+    } else if (const QString file = fileInTheWay(path); file == QDir::cleanPath(path)) {
+        failure.what = What::FileInPlace;
+    } else if (!file.isEmpty()) {
+        failure.what = What::NotAFolder;
+        failure.detail = file;
+    }
+    return whileDoing(failure, Failure::During::MakingWorkingFolder, path);
 }

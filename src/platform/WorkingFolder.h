@@ -1,6 +1,10 @@
 #pragma once
 
+#include "Failure.h"
+
 #include <QString>
+
+#include <optional>
 
 // The folder where the program writes what it makes: "cur.htm", "email.txt", site
 // folders and rebranded copies. It is made when something is first written into it,
@@ -13,14 +17,14 @@ public:
     const QString &path() const { return m_path; }
     QString filePath(const QString &name) const;
 
-    // Makes the folder, and the folders above it, when missing. Empty when it is there
-    // now; otherwise a sentence for the participant that names the folder and says why.
-    QString make() const;
+    // Makes the folder, and the folders above it, when missing. Nothing when it is there
+    // now; otherwise why it is not.
+    std::optional<Failure> make() const;
 
 private:
     QString m_path;
 };
 
-// The sentence make() says when the folder at `path` could not be made, `errorNumber`
-// being the system's reason. An empty path means that there is no documents folder.
-QString workingFolderProblem(const QString &path, int errorNumber);
+// Why make() could not make the folder at `path`, `errorNumber` being the system's
+// reason. An empty path means that there is no documents folder.
+Failure workingFolderFailure(const QString &path, int errorNumber);

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "Failure.h"
+
 #include <QString>
 
-// Why a file at `path` could not be written, in words for the participant. `errorNumber`
-// is the system's errno of the failure; it is used when nothing more specific can be found.
-QString describeWriteFailure(const QString &path, int errorNumber);
-
-// The system's reason for a failed file operation (an errno value), in Russian: the
-// system's own texts are English and mean little to the participant.
-QString describeSystemError(int errorNumber);
+// Why a file at `path` could not be written, as far as the place tells: a folder in the
+// way, a folder above that is missing, a file or not writable, a file protected from
+// writing. `errorNumber` is the system's errno of the failure; it is what remains when
+// the place tells nothing more specific. Asked at once, while the place is as it failed.
+Failure writeFailure(const QString &path, int errorNumber);

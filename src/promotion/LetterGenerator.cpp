@@ -1,5 +1,6 @@
 #include "LetterGenerator.h"
 
+#include "FailureText.h"
 #include "ResourceStore.h"
 #include "TextFileWriter.h"
 
@@ -50,33 +51,32 @@ bool LetterGenerator::generate(const LetterFields &fields, const std::function<v
         return false;
     }
 
-    if (const QString problem = m_folder.make(); !problem.isEmpty()) {
-        m_notifier->showMessage(problem + QStringLiteral("\nПисьмо не записано."));
+    if (const auto failure = m_folder.make()) {
+        m_notifier->showMessage(describeFailure(*failure) + QStringLiteral("\nПисьмо не записано."));
         return false;
     }
     const QString path = letterPath();
-    const QString error = writeUtf8TextFile(path, fillLetter(*letterTemplate, fields));
-    if (!error.isEmpty()) {
+    if (const auto failure = writeUtf8TextFile(path, fillLetter(*letterTemplate, fields))) {
         // The window stays open with everything typed, so the participant can try
         // again once the folder can be written.
         m_notifier->showMessage(QStringLiteral("Не удалось записать письмо в файл «%1»: %2.\n"
                                                "Проверьте, можно ли записывать в папку «%3», и попробуйте ещё раз.")
-                                    .arg(QDir::toNativeSeparators(path), withoutFinalStop(error),
+                                    .arg(QDir::toNativeSeparators(path), withoutFinalStop(describeFailure(*failure)),
                                          QDir::toNativeSeparators(m_folder.path())));
         return false;
     }
 
     hideWindow();
     UserNotifier *notifier = m_notifier;
-    m_opener->shellOpen(path, [notifier, path](const QString &refusal) {
-        if (refusal.isEmpty()) {
+    m_opener->shellOpen(path, [notifier, path](const std::optional<Failure> &refusal) {
+        if (!refusal) {
             notifier->showMessage(kSuccessMessage);
             notifier->beep();
             return;
         }
         notifier->showMessage(QStringLiteral("Письмо записано в файл «%1», но открыть его не удалось: %2. "
                                              "Откройте этот файл сами в любом текстовом редакторе.")
-                                  .arg(QDir::toNativeSeparators(path), refusal));
+                                  .arg(QDir::toNativeSeparators(path), describeFailure(*refusal)));
     });
     return true;
 }

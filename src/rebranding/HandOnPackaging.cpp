@@ -12,9 +12,9 @@ namespace {
 // The package the program is installed from; only it is handed on.
 const QString kPackageName = QStringLiteral("lariton");
 
-HandOnOutcome failed(const PackageFailure &failure)
+HandOnOutcome failed(const Failure &failure)
 {
-    return {{}, describePackageFailure(failure)};
+    return {{}, failure};
 }
 
 } // namespace
@@ -29,8 +29,7 @@ HandOnOutcome makeHandOnPackage(const StorableSettings &settings, const QString 
     if (!query.package)
         return failed(*query.failure);
     PackageSource source{std::move(*query.package), {}, programPath, [&](const QString &path) {
-                             const CopyResult copy = writeConfiguredCopy(settings, installedProgram, path);
-                             return copy.ok ? QString() : copy.error;
+                             return writeConfiguredCopy(settings, installedProgram, path);
                          }};
     const HandOnPackageResult built = buildHandOnPackage(source, tools.dpkgDeb, outputFolder, outputName);
     if (built.failure)
@@ -43,8 +42,8 @@ HandOnOutcome SystemHandOnPackaging::makeForCopy(const QString &workingFolder, c
 {
     const WorkingCopyRead read = readWorkingCopy(copy);
     if (read.status != WorkingCopyRead::Status::Read)
-        return {{}, QStringLiteral("не удалось прочитать настройки программы %1: %2").arg(copy, read.reason)};
-    const HandOnOutcome outcome = makeHandOnPackage(read.settings, installedProgram, workingFolder);
+        return failed(whileDoing(*read.failure, Failure::During::ReadingCopySettings, copy));
+    HandOnOutcome outcome = makeHandOnPackage(read.settings, installedProgram, workingFolder);
     if (!outcome.packagePath.isEmpty())
         removeEarlierPackages(workingFolder, kPackageName, QFileInfo(outcome.packagePath).fileName());
     return outcome;

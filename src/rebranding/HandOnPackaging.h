@@ -1,14 +1,17 @@
 #pragma once
 
+#include "Failure.h"
 #include "StorableSettings.h"
 
 #include <QString>
 
+#include <optional>
+
 // The package a participant hands on, made when the installed program is rebranded: what
 // became of it, for the message of the rebranded program's first start.
 struct HandOnOutcome {
-    QString packagePath; // the package written, when it was
-    QString problem;     // why it was not, for the participant, otherwise
+    QString packagePath;            // the package written, when it was
+    std::optional<Failure> failure; // why it was not, otherwise
 };
 
 class HandOnPackaging {

@@ -1,5 +1,6 @@
 #include "Rebranding.h"
 
+#include "FailureText.h"
 #include "SelfRewrite.h"
 #include "WizardFields.h"
 
@@ -40,8 +41,8 @@ void Rebranding::startRebranding(const HtmlDocument &page)
         m_underWay = false;
         return;
     }
-    if (const QString problem = whyRebrandingCannotWrite(m_files); !problem.isEmpty()) {
-        m_notifier.showMessage(problem
+    if (const auto failure = whyRebrandingCannotWrite(m_files)) {
+        m_notifier.showMessage(describeFailureAsSentence(*failure)
                                + QStringLiteral("\nНовая программа не записана. Программа осталась без изменений."));
         m_underWay = false;
         return;

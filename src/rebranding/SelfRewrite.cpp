@@ -2,6 +2,7 @@
 
 #include "ConfigBlockFile.h"
 #include "ConfiguredCopy.h"
+#include "FailureText.h"
 #include "FileCopy.h"
 #include "RegularFile.h"
 #include "WorkingFolder.h"
@@ -34,18 +35,16 @@ void letPendingEventsRun()
 bool writeMainFileAndRestart(const StorableSettings &newSettings, const RebrandingFiles &files, ProcessControl &process,
                              UserNotifier &notifier)
 {
-    const CopyResult copy = writeConfiguredCopy(newSettings, files.installedProgram, files.mainFile);
-    if (!copy.ok) {
-        notifier.showMessage(QStringLiteral("Не удалось записать новую программу.\n") + copy.error + QLatin1Char('\n')
-                             + kUnchanged);
+    if (const auto failure = writeConfiguredCopy(newSettings, files.installedProgram, files.mainFile)) {
+        notifier.showMessage(QStringLiteral("Не удалось записать новую программу.\n") + describeFailure(*failure)
+                             + QLatin1Char('\n') + kUnchanged);
         return false;
     }
     letPendingEventsRun();
-    if (const QString reason = process.startDetached(files.installedProgram, {QStringLiteral("CVT")});
-        !reason.isEmpty()) {
+    if (const auto failure = process.startDetached(files.installedProgram, {QStringLiteral("CVT")})) {
         notifier.showMessage(QStringLiteral("Новая программа записана в %1, но запустить программу снова не удалось: "
                                             "%2\nЗакройте программу и запустите её снова.")
-                                 .arg(shown(files.mainFile), reason));
+                                 .arg(shown(files.mainFile), describeFailure(*failure)));
         return false;
     }
     process.endNow();
@@ -68,29 +67,28 @@ qint64 roomForCopy(qint64 programSize)
     return programSize + kLargestBlockBytes + kMargin;
 }
 
-QString whyRebrandingCannotWrite(const RebrandingFiles &files, const FreeSpaceProbe &freeSpace)
+std::optional<Failure> whyRebrandingCannotWrite(const RebrandingFiles &files, const FreeSpaceProbe &freeSpace)
 {
     const WorkingFolder folder(files.folder);
-    if (const QString problem = folder.make(); !problem.isEmpty())
-        return problem;
+    if (auto failure = folder.make())
+        return failure;
     if (!canCreateFilesIn(files.folder))
-        return QStringLiteral("В папку %1 нельзя записывать файлы: нет прав на запись.").arg(shown(files.folder));
+        return failureOf(Failure::What::FolderTakesNoFiles, files.folder);
     // What is written first: the new main file, or the temporary copy that replaces it.
     const QString written = files.rewritesRunningProgram() ? files.temporaryCopy : files.mainFile;
-    if (const QString reason = whyNotReplaceableByFile(written); !reason.isEmpty())
-        return QStringLiteral("Не удалось записать %1: %2.").arg(shown(written), reason);
+    if (const auto failure = whyNotReplaceableByFile(written))
+        return whileDoing(*failure, Failure::During::Writing, written);
     // Each step writes one new copy at a time (the temporary copy replaces the main file
     // only after the main file is gone), so room for one copy is enough.
     const QString source = files.rewritesRunningProgram() ? files.mainFile : files.installedProgram;
     const qint64 needed = roomForCopy(QFileInfo(source).size());
     if (const std::optional<qint64> free = freeSpace(files.folder); free && *free < needed) {
-        constexpr double kMegabyte = 1024.0 * 1024.0;
-        return QStringLiteral("На диске с папкой %1 не хватает места для новой программы: нужно %2 МБ, свободно %3 МБ.")
-            .arg(shown(files.folder))
-            .arg(double(needed) / kMegabyte, 0, 'f', 1)
-            .arg(double(*free) / kMegabyte, 0, 'f', 1);
+        Failure noRoom = failureOf(Failure::What::NoRoomForProgram, files.folder);
+        noRoom.count = needed;
+        noRoom.bound = *free;
+        return noRoom;
     }
-    return {};
+    return std::nullopt;
 }
 
 bool writeRebrandedCopy(const StorableSettings &newSettings, const RebrandingFiles &files, ProcessControl &process,
@@ -100,17 +98,16 @@ bool writeRebrandedCopy(const StorableSettings &newSettings, const RebrandingFil
         return writeMainFileAndRestart(newSettings, files, process, notifier);
     // Every file of the program is opened and closed within one handler, so none is
     // open here. The copy replaces a temporary copy left from an earlier attempt.
-    const CopyResult copy = writeConfiguredCopy(newSettings, files.mainFile, files.temporaryCopy);
-    if (!copy.ok) {
-        notifier.showMessage(QStringLiteral("Не удалось подготовить временную копию программы.\n") + copy.error
-                             + QLatin1Char('\n') + kUnchanged);
+    if (const auto failure = writeConfiguredCopy(newSettings, files.mainFile, files.temporaryCopy)) {
+        notifier.showMessage(QStringLiteral("Не удалось подготовить временную копию программы.\n")
+                             + describeFailure(*failure) + QLatin1Char('\n') + kUnchanged);
         return false;
     }
     letPendingEventsRun();
-    if (const QString reason = process.startDetached(files.temporaryCopy, {}); !reason.isEmpty()) {
+    if (const auto failure = process.startDetached(files.temporaryCopy, {})) {
         tryDeleteFile(files.temporaryCopy);
         notifier.showMessage(QStringLiteral("Не удалось запустить временную копию программы %1: %2\n")
-                                 .arg(shown(files.temporaryCopy), reason)
+                                 .arg(shown(files.temporaryCopy), describeFailure(*failure))
                              + kUnchanged);
         return false;
     }
@@ -129,9 +126,8 @@ void finishTempCopy(const RebrandingFiles &files, ProcessControl &process, UserN
         process.endNow();
         return;
     }
-    const FileCopyResult copy = copyFileAtomically(files.temporaryCopy, files.mainFile, kLargestCopyBytes);
-    if (!copy.ok) {
-        notifier.showMessage(copy.error
+    if (const auto failure = copyFileAtomically(files.temporaryCopy, files.mainFile, kLargestCopyBytes)) {
+        notifier.showMessage(describeFailure(*failure)
                              + QStringLiteral("\nЗапустите %1 ещё раз, чтобы завершить "
                                               "перепрограммирование.")
                                    .arg(shown(files.temporaryCopy)));
@@ -139,23 +135,24 @@ void finishTempCopy(const RebrandingFiles &files, ProcessControl &process, UserN
         return;
     }
     letPendingEventsRun();
-    if (const QString reason = process.startDetached(files.mainFile, {QStringLiteral("CVT")}); !reason.isEmpty())
+    if (const auto failure = process.startDetached(files.mainFile, {QStringLiteral("CVT")}))
         notifier.showMessage(QStringLiteral("Новая программа записана, но запустить её не удалось: %1: %2\n"
                                             "Запустите её сами.")
-                                 .arg(shown(files.mainFile), reason));
+                                 .arg(shown(files.mainFile), describeFailure(*failure)));
     process.endNow();
 }
 
 QString newProjectMessage(const RebrandingFiles &files, const HandOnOutcome &package)
 {
-    const QString done = QStringLiteral("Новый проект создан!");
+    QString done = QStringLiteral("Новый проект создан!");
     if (files.rewritesRunningProgram() || !QFileInfo(files.mainFile).isFile())
         return done;
     // Each path on a line of its own, so the box never breaks one in the middle of a name.
     const QString copy = QStringLiteral("Программа с Вашими ссылками:\n%1").arg(shown(files.mainFile));
     if (package.packagePath.isEmpty())
         return done + QLatin1Char('\n') + copy
-               + QStringLiteral("\nПакет для раздачи не создан: %1.").arg(package.problem);
+               + QStringLiteral("\nПакет для раздачи не создан: %1.")
+                     .arg(package.failure ? describeFailure(*package.failure) : QString());
     return done
            + QStringLiteral("\nРаздавайте этот пакет: он устанавливает программу с Вашими ссылками.\n%1\n")
                  .arg(shown(package.packagePath))

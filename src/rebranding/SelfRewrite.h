@@ -35,8 +35,9 @@ qint64 roomForCopy(qint64 programSize);
 // Why the new program cannot be written, as far as can be told before the participant
 // is promised a restart: the working folder cannot be made or takes no new files,
 // something other than a file stands where the new one goes, or its disk has no room for
-// the copy. Empty when nothing does.
-QString whyRebrandingCannotWrite(const RebrandingFiles &files, const FreeSpaceProbe &freeSpace = &freeBytesIn);
+// the copy. Nothing when nothing does.
+std::optional<Failure> whyRebrandingCannotWrite(const RebrandingFiles &files,
+                                                const FreeSpaceProbe &freeSpace = &freeBytesIn);
 
 // Process 1: writes the temporary copy carrying `newSettings`, hands over and ends the process.
 // (A program from elsewhere writes the new main file instead and starts itself again.)

@@ -4,7 +4,6 @@
 #include "ConfiguredCopy.h"
 
 #include "RegularFile.h"
-#include "WriteFailure.h"
 
 #include <QFile>
 
@@ -25,7 +24,7 @@ ReadBlockResult readBlock(QFile &file, const QString &path, StorableSettings &se
     return read;
 }
 
-CopyResult writeCopy(const QString &source, const QString &output, const StorableSettings &settings)
+std::optional<Failure> writeCopy(const QString &source, const QString &output, const StorableSettings &settings)
 {
     return writeConfiguredCopy(settings, source, output);
 }
@@ -53,7 +52,7 @@ bool startsAsAnExecutable(QFile &file)
 std::optional<qint64> programPartSize(QFile &file)
 {
     const ConfigBlock::SearchResult search = ConfigBlock::findMarker(file);
-    if (!search.error.isEmpty())
+    if (search.unreadable)
         return std::nullopt;
     return search.offset.value_or(file.size());
 }
@@ -70,37 +69,33 @@ WorkingCopyRead readWorkingCopy(const QString &path, const ConfigBlock::Progress
         return result;
     result.status = WorkingCopyRead::Status::NotRead;
     if (!opened.file) {
-        result.reason = opened.error;
+        result.failure = opened.failure;
         return result;
     }
+    const auto notRead = [&result, &path](Failure::What what) {
+        result.failure = failureOf(what, path);
+        return result;
+    };
     QFile &file = *opened.file;
-    if (!startsAsAnExecutable(file)) {
-        result.reason = QStringLiteral("это не программа");
-        return result;
-    }
+    if (!startsAsAnExecutable(file))
+        return notRead(Failure::What::CopyNotAProgram);
 
     const ReadBlockResult read = readBlock(file, path, result.settings, progress);
     switch (read.status) {
     case ReadBlockResult::Status::Found:
         break;
     case ReadBlockResult::Status::NotFound:
-        result.reason = QStringLiteral("в ней нет блока настроек, это не копия этой программы");
-        return result;
-    case ReadBlockResult::Status::Damaged:
-        result.reason = QStringLiteral("её блок настроек повреждён: он обрывается на конце файла");
-        return result;
-    case ReadBlockResult::Status::RunsAway:
-        result.reason = QStringLiteral(
-            "её настройки ссылаются друг на друга так много раз, что страницы не уместились бы в памяти");
-        return result;
-    case ReadBlockResult::Status::Unreadable:
-        result.reason = QStringLiteral("файл не читается");
-        return result;
+        return notRead(Failure::What::CopyWithoutBlock);
+    case ReadBlockResult::Status::Failed:
+        // Said of the copy, whose path the caller names: not of a program file.
+        if (read.failure->what == Failure::What::BlockCutShort)
+            return notRead(Failure::What::CopyBlockCutShort);
+        if (read.failure->what == Failure::What::BlockRunsAway)
+            return notRead(Failure::What::CopySettingsRunAway);
+        return notRead(Failure::What::CopyUnreadable);
     }
-    if (!hasThisProgramsKeys(result.settings)) {
-        result.reason = QStringLiteral("её блок настроек записан не этой программой или повреждён");
-        return result;
-    }
+    if (!hasThisProgramsKeys(result.settings))
+        return notRead(Failure::What::CopyForeignBlock);
     result.status = WorkingCopyRead::Status::Read;
     result.file = std::shared_ptr<QFile>(std::move(opened.file));
     return result;
@@ -111,37 +106,34 @@ ProgramPartComparison compareProgramParts(const QString &installedProgram, QFile
     ProgramPartComparison result;
     const OpenedRegularFile installed = openRegularFile(installedProgram, kLargestCopyBytes);
     if (!installed.file) {
-        result.error = installed.absent ? describeSystemError(ENOENT) : installed.error;
+        result.failure = installed.failure;
         return result;
     }
+    // Which of the two failed to read matters to nobody: nothing is known either way.
+    const auto unreadable = [&result, &installedProgram] {
+        result.failure = failureOf(Failure::What::CopyUnreadable, installedProgram);
+        return result;
+    };
     QFile &a = *installed.file;
-    if (!a.seek(0) || !b.seek(0)) {
-        result.error = QStringLiteral("файл не читается");
-        return result;
-    }
+    if (!a.seek(0) || !b.seek(0))
+        return unreadable();
     const std::optional<qint64> sizeA = programPartSize(a);
     const std::optional<qint64> sizeB = programPartSize(b);
-    if (!sizeA || !sizeB) {
-        result.error = QStringLiteral("файл не читается");
-        return result;
-    }
+    if (!sizeA || !sizeB)
+        return unreadable();
     if (*sizeA != *sizeB) {
         result.differs = true;
         return result;
     }
-    if (!a.seek(0) || !b.seek(0)) {
-        result.error = QStringLiteral("файл не читается");
-        return result;
-    }
+    if (!a.seek(0) || !b.seek(0))
+        return unreadable();
     constexpr qint64 kChunk = qint64{1024} * 1024;
     for (qint64 left = *sizeA; left > 0;) {
         const qint64 want = std::min(left, kChunk);
         const QByteArray partA = a.read(want);
         const QByteArray partB = b.read(want);
-        if (partA.size() != want || partB.size() != want) {
-            result.error = QStringLiteral("файл не читается");
-            return result;
-        }
+        if (partA.size() != want || partB.size() != want)
+            return unreadable();
         if (partA != partB) {
             result.differs = true;
             return result;
@@ -151,8 +143,8 @@ ProgramPartComparison compareProgramParts(const QString &installedProgram, QFile
     return result;
 }
 
-QString rewriteWorkingCopy(const QString &installedProgram, const QString &copy, const StorableSettings &settings)
+std::optional<Failure> rewriteWorkingCopy(const QString &installedProgram, const QString &copy,
+                                          const StorableSettings &settings)
 {
-    const CopyResult written = writeCopy(installedProgram, copy, settings);
-    return written.ok ? QString() : written.error;
+    return writeCopy(installedProgram, copy, settings);
 }

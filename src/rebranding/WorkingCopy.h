@@ -1,12 +1,14 @@
 #pragma once
 
 #include "ConfigBlock.h"
+#include "Failure.h"
 #include "StorableSettings.h"
 
 #include <QFile>
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 // The rebranded copy that a program running from elsewhere (the installed program)
 // keeps in its working folder as "lariton": the file the participant hands on. Its
@@ -17,11 +19,11 @@ struct WorkingCopyRead {
     enum class Status {
         Absent,  // nothing of that name
         Read,    // a copy of this program: `settings` are its own
-        NotRead, // damaged, or not a copy of this program: `reason` says which
+        NotRead, // damaged, or not a copy of this program: `failure` says which
     };
     Status status = Status::Absent;
-    StorableSettings settings; // checked as a block's: written back as they are
-    QString reason;            // for the participant, without the path
+    StorableSettings settings;      // checked as a block's: written back as they are
+    std::optional<Failure> failure; // when NotRead; its sentence leaves the path to the caller
     // The copy as it was opened and checked, when Read: whatever is read of it later goes
     // through this, never through its name again.
     std::shared_ptr<QFile> file;
@@ -36,7 +38,7 @@ WorkingCopyRead readWorkingCopy(const QString &path, const ConfigBlock::Progress
 
 struct ProgramPartComparison {
     bool differs = false;
-    QString error; // set when either file could not be read: then nothing is known
+    std::optional<Failure> failure; // set when either file could not be read: then nothing is known
 };
 
 // Whether everything before the block (the whole file when it has none) differs
@@ -45,6 +47,7 @@ struct ProgramPartComparison {
 ProgramPartComparison compareProgramParts(const QString &installedProgram, QFile &copy);
 
 // The copy becomes `installedProgram` with `settings` in its block, replaced in one
-// step, so a failure leaves the copy exactly as it was. Returns the reason, for the
-// participant, when it could not; empty on success.
-QString rewriteWorkingCopy(const QString &installedProgram, const QString &copy, const StorableSettings &settings);
+// step, so a failure leaves the copy exactly as it was. Returns why it could not, if it
+// could not.
+std::optional<Failure> rewriteWorkingCopy(const QString &installedProgram, const QString &copy,
+                                          const StorableSettings &settings);

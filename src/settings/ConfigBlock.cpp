@@ -37,7 +37,7 @@ SearchResult findMarker(QIODevice &device, const ProgressReport &progress, qint6
     if (lastStart < 0)
         return result;
     if (!device.seek(0)) {
-        result.error = device.errorString();
+        result.unreadable = true;
         return result;
     }
 
@@ -58,7 +58,7 @@ SearchResult findMarker(QIODevice &device, const ProgressReport &progress, qint6
     while (bufferStart <= lastStart) {
         const qint64 got = device.read(buffer.get() + kept, chunk);
         if (got < 0) {
-            result.error = device.errorString();
+            result.unreadable = true;
             return result;
         }
         const qint64 filled = kept + got;

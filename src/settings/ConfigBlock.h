@@ -28,7 +28,7 @@ using ProgressReport = std::function<void(int)>;
 
 struct SearchResult {
     std::optional<qint64> offset; // of the first marker byte, when found
-    QString error;                // set when the device could not be read
+    bool unreadable = false;      // the device could not be read (Qt gives no reason but an English text)
 };
 
 // Finds the first marker whose start lies at offset 0 .. size-6 (the last start tested

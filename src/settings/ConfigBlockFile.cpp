@@ -5,18 +5,23 @@
 
 #include "FileWrite.h"
 #include "RegularFile.h"
-#include "WriteFailure.h"
-
-#include <QDir>
 
 #include <cerrno>
 #include <utility>
 
 namespace {
 
-QString unreadable(const QString &path, const QString &reason)
+ReadBlockResult failed(const Failure &failure)
 {
-    return QStringLiteral("Не удалось прочитать файл программы %1 (%2).").arg(QDir::toNativeSeparators(path), reason);
+    ReadBlockResult result;
+    result.status = ReadBlockResult::Status::Failed;
+    result.failure = failure;
+    return result;
+}
+
+ReadBlockResult unreadable(const QString &path, const Failure &failure)
+{
+    return failed(whileDoing(failure, Failure::During::ReadingProgramFile, path));
 }
 
 } // namespace
@@ -24,42 +29,28 @@ QString unreadable(const QString &path, const QString &reason)
 ReadBlockResult readSettingsBlock(const QString &path, const ConfigBlock::ProgressReport &progress)
 {
     const OpenedRegularFile opened = openRegularFile(path, kLargestCopyBytes);
-    if (!opened.file) {
-        ReadBlockResult result;
-        result.status = ReadBlockResult::Status::Unreadable;
-        result.problem = unreadable(path, opened.absent ? describeSystemError(ENOENT) : opened.error);
-        return result;
-    }
+    if (!opened.file)
+        return unreadable(path, *opened.failure);
     return readSettingsBlock(*opened.file, path, progress);
 }
 
 ReadBlockResult readSettingsBlock(QFile &file, const QString &path, const ConfigBlock::ProgressReport &progress)
 {
     ReadBlockResult result;
-    if (!file.seek(0)) {
-        result.status = ReadBlockResult::Status::Unreadable;
-        result.problem = unreadable(path, describeSystemError(EIO));
-        return result;
-    }
+    if (!file.seek(0))
+        return unreadable(path, systemFailure(EIO));
     errno = 0;
     const ConfigBlock::SearchResult search = ConfigBlock::findMarker(file, progress);
-    if (!search.error.isEmpty()) {
-        // Qt's own text is English; the system's reason is said instead.
-        result.status = ReadBlockResult::Status::Unreadable;
-        result.problem = unreadable(path, describeSystemError(errno ? errno : EIO));
-        return result;
-    }
+    // Qt's own text is English; the system's reason is said instead.
+    if (search.unreadable)
+        return unreadable(path, systemFailure(errno ? errno : EIO));
     if (!search.offset) {
         result.status = ReadBlockResult::Status::NotFound;
         return result;
     }
     std::optional<ProjectSettings> settings = ConfigBlock::readRecord(file, *search.offset + ConfigBlock::kMarkerSize);
-    if (!settings) {
-        result.status = ReadBlockResult::Status::Damaged;
-        result.problem = QStringLiteral("Блок настроек в файле программы %1 повреждён: он обрывается на конце файла.")
-                             .arg(QDir::toNativeSeparators(path));
-        return result;
-    }
+    if (!settings)
+        return failed(failureOf(Failure::What::BlockCutShort, path));
     // A block an older build wrote has no entry for a setting added since: it gets the default.
     ProjectSettings defaults;
     registerSettingKeys(defaults);
@@ -69,30 +60,21 @@ ReadBlockResult readSettingsBlock(QFile &file, const QString &path, const Config
     // outgrow the memory is as unusable as a damaged one. (Nothing else can be wrong with
     // what a block held: every byte reads as a character, and a field has at most 65,535.)
     StorableCheck check = checkStorable(*settings, SettingsOrigin::Block);
-    if (!check.storable) {
-        result.status = ReadBlockResult::Status::RunsAway;
-        result.problem = QStringLiteral("Блок настроек в файле программы %1 не годится. %2").arg(path, check.problem);
-        return result;
-    }
+    if (!check.storable)
+        return failed(failureOf(Failure::What::BlockRunsAway, path, check.problem));
     result.settings = std::move(*check.storable);
     result.status = ReadBlockResult::Status::Found;
     return result;
 }
 
-WriteBlockResult writeSettingsBlock(QFile &file, const StorableSettings &settings)
+std::optional<Failure> writeSettingsBlock(QFile &file, const StorableSettings &settings)
 {
-    WriteBlockResult result;
     const ConfigBlock::SearchResult search = ConfigBlock::findMarker(file);
-    if (!search.error.isEmpty()) {
-        result.error = QStringLiteral("не удалось прочитать файл, чтобы найти в нём блок настроек");
-        return result;
-    }
+    if (search.unreadable)
+        return failureOf(Failure::What::BlockNotSearched);
     const qint64 at = search.offset.value_or(file.size());
     const QByteArray block = ConfigBlock::marker() + ConfigBlock::encodeRecord(settings);
-    if (const int failure = writeAllAt(file, at, block)) {
-        result.error = describeSystemError(failure);
-        return result;
-    }
-    result.ok = true;
-    return result;
+    if (const int error = writeAllAt(file, at, block))
+        return systemFailure(error);
+    return std::nullopt;
 }

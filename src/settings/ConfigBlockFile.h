@@ -1,15 +1,22 @@
 #pragma once
 
 #include "ConfigBlock.h"
+#include "Failure.h"
 #include "ProjectSettings.h"
 
 #include <QFile>
 
+#include <optional>
+
 struct ReadBlockResult {
-    enum class Status { Found, NotFound, Unreadable, Damaged, RunsAway };
+    enum class Status {
+        Found,
+        NotFound,
+        Failed // unreadable (ReadingProgramFile), cut short (BlockCutShort) or running away (BlockRunsAway)
+    };
     Status status = Status::NotFound;
-    StorableSettings settings; // the block's 31 entries, keys included, when Found
-    QString problem;           // a sentence for the participant, for every status but Found and NotFound
+    StorableSettings settings;      // the block's 31 entries, keys included, when Found
+    std::optional<Failure> failure; // when Failed
 };
 
 // The largest copy of the program any file may be taken for: the largest program (this one
@@ -21,7 +28,7 @@ constexpr qint64 kLargestCopyBytes = kLargestProgramBytes + kLargestBlockBytes;
 
 // The settings of the first block in the executable at `path`, reporting the search
 // through `progress`. The file is opened once and must be a regular file of at most
-// kLargestCopyBytes. Settings whose placeholders would run away are refused (RunsAway).
+// kLargestCopyBytes. Settings whose placeholders would run away are refused (BlockRunsAway).
 // Only a Found result carries settings; they are checked as a block's (storable as read)
 // and can be written into another copy as they are.
 ReadBlockResult readSettingsBlock(const QString &path, const ConfigBlock::ProgressReport &progress = {});
@@ -29,11 +36,7 @@ ReadBlockResult readSettingsBlock(const QString &path, const ConfigBlock::Progre
 // The same from a file open for reading, positioned anywhere; `path` names it in messages.
 ReadBlockResult readSettingsBlock(QFile &file, const QString &path, const ConfigBlock::ProgressReport &progress = {});
 
-struct WriteBlockResult {
-    bool ok = false;
-    QString error;
-};
-
 // Writes `settings` as a block into `file` (open for reading and writing): over the
 // first block found, or appended after the last byte. The file never gets shorter.
-WriteBlockResult writeSettingsBlock(QFile &file, const StorableSettings &settings);
+// Returns why it did not write, if it did not.
+std::optional<Failure> writeSettingsBlock(QFile &file, const StorableSettings &settings);

@@ -17,6 +17,14 @@ bool hasKey(const ProjectSettings &settings, const QString &key)
     return false;
 }
 
+// A failure of the line at index `n`, which the participant counts from 1.
+Failure onLine(qsizetype n, Failure::What what, const QString &detail = {})
+{
+    Failure failure = failureOf(what, {}, detail);
+    failure.count = n + 1;
+    return failure;
+}
+
 } // namespace
 
 AssignmentsResult applySettingAssignments(const QByteArray &utf8, const ProjectSettings &base)
@@ -25,7 +33,7 @@ AssignmentsResult applySettingAssignments(const QByteArray &utf8, const ProjectS
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     const QString text = decoder.decode(utf8);
     if (decoder.hasError()) {
-        result.error = QStringLiteral("файл настроек не в кодировке UTF-8");
+        result.failure = failureOf(Failure::What::NotUtf8);
         return result;
     }
     ProjectSettings updated = base;
@@ -33,19 +41,18 @@ AssignmentsResult applySettingAssignments(const QByteArray &utf8, const ProjectS
     // A value never holds a line break: CR LF, LF and a lone CR all end a line.
     static const QRegularExpression lineEnd(QStringLiteral("\r\n|\r|\n"));
     const QStringList lines = text.split(lineEnd);
-    auto where = [](qsizetype n) { return QStringLiteral("строка %1").arg(n + 1); };
     for (qsizetype n = 0; n < lines.size(); ++n) {
         const QString &line = lines.at(n);
         if (line.isEmpty())
             continue;
         const qsizetype eq = line.indexOf(QLatin1Char('='));
         if (eq < 0) {
-            result.error = where(n) + QStringLiteral(": нет знака «=»");
+            result.failure = onLine(n, Failure::What::LineWithoutEquals);
             return result;
         }
         const QString key = line.left(eq);
         if (!hasKey(updated, key)) {
-            result.error = where(n) + QStringLiteral(": неизвестная настройка «%1»").arg(key);
+            result.failure = onLine(n, Failure::What::UnknownSetting, key);
             return result;
         }
         setSetting(updated, key, line.mid(eq + 1));
@@ -55,8 +62,8 @@ AssignmentsResult applySettingAssignments(const QByteArray &utf8, const ProjectS
     StorableCheck check = checkStorable(updated);
     if (!check.storable) {
         const auto line = check.entry >= 0 ? lineOfKey.find(updated[check.entry].key) : lineOfKey.end();
-        result.error = line != lineOfKey.end() ? where(line->second) + QStringLiteral(": ") + check.problem
-                                               : check.problem;
+        result.failure = line != lineOfKey.end() ? onLine(line->second, Failure::What::LineNotStorable, check.problem)
+                                                 : failureOf(Failure::What::SettingNotStorable, {}, check.problem);
         return result;
     }
     result.settings = std::move(check.storable);

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "Failure.h"
 #include "ProjectSettings.h"
 #include "StorableSettings.h"
 
 #include <QByteArray>
+
+#include <optional>
 
 // The largest settings file worth reading: all 26 values at their longest (65,535
 // characters, up to three bytes each in UTF-8) with their keys and line ends.
@@ -11,7 +14,7 @@ constexpr qint64 kMaxAssignmentsFileBytes = 26 * (3 * 65535 + 32);
 
 struct AssignmentsResult {
     std::optional<StorableSettings> settings; // `base` with the lines applied, checked, on success
-    QString error;                            // otherwise: names the line or the setting
+    std::optional<Failure> failure;           // otherwise: the line's number (`count`), the key or the check's words
 };
 
 // Applies "key=value" lines (UTF-8) to `base`. The value is everything after the first

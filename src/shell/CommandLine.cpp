@@ -3,6 +3,7 @@
 #include "ConfiguredCopy.h"
 #include "CopySettingsStartup.h"
 #include "ExecutableFile.h"
+#include "FailureText.h"
 #include "HandOnPackaging.h"
 #include "ProjectStartup.h"
 #include "RebrandingFiles.h"
@@ -58,18 +59,18 @@ int makeCopy(const QString &settingsPath, const QString &outputPath, const QStri
     }
     // Only a plain file of sane size: a FIFO would block, /dev/zero would never end.
     const RegularFileRead read = readRegularFile(settingsPath, kMaxAssignmentsFileBytes);
-    if (!read.ok) {
-        printLine(stderr, QStringLiteral("Не удалось прочитать файл настроек %1: %2").arg(settingsPath, read.error));
+    if (read.failure) {
+        printLine(stderr, QStringLiteral("Не удалось прочитать файл настроек %1: %2")
+                              .arg(settingsPath, describeFailure(*read.failure)));
         return 2;
     }
     const AssignmentsResult applied = applySettingAssignments(read.bytes, startupSettings(installedExecutable));
     if (!applied.settings) {
-        printLine(stderr, QStringLiteral("%1: %2").arg(settingsPath, applied.error));
+        printLine(stderr, QStringLiteral("%1: %2").arg(settingsPath, describeFailure(*applied.failure)));
         return 2;
     }
-    const CopyResult copy = writeConfiguredCopy(*applied.settings, ExecutableFile::path(), outputPath);
-    if (!copy.ok) {
-        printLine(stderr, copy.error);
+    if (const auto failure = writeConfiguredCopy(*applied.settings, ExecutableFile::path(), outputPath)) {
+        printLine(stderr, describeFailure(*failure));
         return 2;
     }
     return 0;
@@ -82,14 +83,13 @@ int makePackage(const QString &outputPath, const QString &installedExecutable)
         return 2;
     }
     // As for a copy: only a regular file or nothing is replaced, in a folder that takes files.
-    if (const QString reason = whyNotReplaceableByFile(outputPath); !reason.isEmpty()) {
-        printLine(stderr, QStringLiteral("Не удалось записать %1: %2.").arg(outputPath, reason));
+    if (const auto failure = whyNotReplaceableByFile(outputPath)) {
+        printLine(stderr, describeFailureAsSentence(whileDoing(*failure, Failure::During::Writing, outputPath)));
         return 2;
     }
     const QFileInfo output(outputPath);
     if (!canCreateFilesIn(output.absolutePath())) {
-        printLine(stderr,
-                  QStringLiteral("В папку %1 нельзя записывать файлы: нет прав на запись.").arg(output.absolutePath()));
+        printLine(stderr, describeFailure(failureOf(Failure::What::FolderTakesNoFiles, output.absolutePath())));
         return 2;
     }
     if (!isSameFile(ExecutableFile::path(), installedExecutable)) {
@@ -101,7 +101,7 @@ int makePackage(const QString &outputPath, const QString &installedExecutable)
     const HandOnOutcome package = makeHandOnPackage(startupSettings(installedExecutable), ExecutableFile::path(),
                                                     output.absolutePath(), output.fileName());
     if (package.packagePath.isEmpty()) {
-        printLine(stderr, QStringLiteral("Пакет не создан: %1.").arg(package.problem));
+        printLine(stderr, QStringLiteral("Пакет не создан: %1.").arg(describeFailure(*package.failure)));
         return 2;
     }
     return 0;

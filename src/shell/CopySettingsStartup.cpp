@@ -1,5 +1,6 @@
 #include "CopySettingsStartup.h"
 
+#include "FailureText.h"
 #include "WorkingCopy.h"
 
 #include <QDir>
@@ -29,7 +30,7 @@ SettingsStartup loadSettingsWithCopy(const QString &installedProgram, const QStr
         SettingsStartup own = loadProjectSettings(installedProgram, progress);
         own.notice = joined(QStringLiteral("Копия программы %1 не прочитана: %2. Программа запущена "
                                            "с настройками установленной программы.")
-                                .arg(shown(copy), read.reason),
+                                .arg(shown(copy), describeFailure(*read.failure)),
                             own.notice);
         return own;
     }
@@ -42,11 +43,11 @@ SettingsStartup loadSettingsWithCopy(const QString &installedProgram, const QStr
     if (update == CopyUpdate::Allowed) {
         const ProgramPartComparison parts = compareProgramParts(installedProgram, *read.file);
         if (parts.differs) {
-            if (const QString error = rewriteWorkingCopy(installedProgram, copy, read.settings); !error.isEmpty())
+            if (const auto failure = rewriteWorkingCopy(installedProgram, copy, read.settings))
                 result.notice = QStringLiteral(
                                     "Не удалось обновить копию программы %1 до установленной версии.\n%2\n"
                                     "Копия осталась прежней, программа работает с её настройками.")
-                                    .arg(shown(copy), error);
+                                    .arg(shown(copy), describeFailure(*failure));
         }
     }
     return result;

@@ -2,6 +2,7 @@
 
 #include "ConfigBlockFile.h"
 #include "DefaultSettings.h"
+#include "FailureText.h"
 
 #include <utility>
 
@@ -15,8 +16,9 @@ SettingsStartup loadProjectSettings(const QString &executablePath, StartupProgre
         result.settings = std::move(read.settings);
     } else {
         result.settings = defaultStorableSettings();
-        if (!read.problem.isEmpty())
-            result.notice = read.problem + QStringLiteral(" Программа запущена с настройками по умолчанию.");
+        if (read.failure)
+            result.notice = describeFailure(*read.failure)
+                            + QStringLiteral(" Программа запущена с настройками по умолчанию.");
     }
     const QString earn = lookupSetting(result.settings, QStringLiteral("earn"));
     result.button15Caption = QStringLiteral("Всё о проекте на ") + earn;

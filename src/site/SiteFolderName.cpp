@@ -39,31 +39,24 @@ qsizetype longestName(const QString &parentFolder)
 
 } // namespace
 
-QString siteFolderNameProblem(const QString &name, const QString &parentFolder)
+std::optional<Failure> siteFolderNameFailure(const QString &name, const QString &parentFolder)
 {
+    using What = Failure::What;
     if (name.contains(u'/') || name.contains(u'\\'))
-        return QStringLiteral(
-            "Название папки не может содержать знаки \"/\" и \"\\\": "
-            "введите название без них!");
+        return failureOf(What::NameWithSeparator);
     if (hasControlCharacter(name))
-        return QStringLiteral(
-            "В названии папки есть невидимый управляющий символ "
-            "(например, перевод строки или табуляция): введите название без него!");
+        return failureOf(What::NameWithControlCharacter);
     if (hasFormatCharacter(name))
-        return QStringLiteral(
-            "В названии папки есть невидимый символ форматирования текста "
-            "(например, знак направления письма): введите название без него!");
+        return failureOf(What::NameWithFormatCharacter);
     if (name == u"." || name == u"..")
-        return QStringLiteral(
-            "Названия \".\" и \"..\" обозначают уже существующие папки: "
-            "введите другое название!");
+        return failureOf(What::NameIsDots);
     const qsizetype bytes = QFile::encodeName(name).size();
     const qsizetype limit = longestName(parentFolder);
-    if (bytes > limit)
-        return QStringLiteral(
-                   "Название папки слишком длинное: в нём %1 байт, а файловая система "
-                   "допускает не больше %2. Введите название короче!")
-            .arg(bytes)
-            .arg(limit);
-    return {};
+    if (bytes > limit) {
+        Failure tooLong = failureOf(What::NameTooLong);
+        tooLong.count = bytes;
+        tooLong.bound = limit;
+        return tooLong;
+    }
+    return std::nullopt;
 }

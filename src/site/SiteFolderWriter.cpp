@@ -7,6 +7,7 @@
 #include "SpaceTrim.h"
 #include "TextFileWriter.h"
 #include "UserNotifier.h"
+#include "FailureText.h"
 #include "WriteFailure.h"
 #include "Placeholders.h"
 #include "CharacterReferences.h"
@@ -46,15 +47,14 @@ bool SiteFolderWriter::write(const QString &typedName, const HtmlDocument &previ
         m_notifier.showMessage(QStringLiteral("Введите название создаваемой папки с сайтом!"));
         return false;
     }
-    if (const QString problem = m_workingFolder.make(); !problem.isEmpty()) {
-        m_notifier.showMessage(problem + QStringLiteral("\nСайт не создан."));
+    if (const auto failure = m_workingFolder.make()) {
+        m_notifier.showMessage(describeFailure(*failure) + QStringLiteral("\nСайт не создан."));
         return false;
     }
     // Checked before the name is used as a path: a name that is not one plain entry of
     // the working folder would reach somewhere else.
-    const QString problem = siteFolderNameProblem(name, m_workingFolder.path());
-    if (!problem.isEmpty()) {
-        m_notifier.showMessage(problem);
+    if (const auto failure = siteFolderNameFailure(name, m_workingFolder.path())) {
+        m_notifier.showMessage(describeFailure(*failure));
         return false;
     }
     const QString folder = m_workingFolder.path() + QLatin1Char('/') + name;
@@ -66,7 +66,7 @@ bool SiteFolderWriter::write(const QString &typedName, const HtmlDocument &previ
     if (const auto failure = writeFiles(folder, preview)) {
         m_notifier.showMessage(QStringLiteral("Не удалось создать сайт в папке \"%1\": %2. "
                                               "Ничего не записано.")
-                                   .arg(QDir::toNativeSeparators(folder), failure->reason));
+                                   .arg(QDir::toNativeSeparators(folder), describeFailure(*failure)));
         return false;
     }
     m_notifier.showMessage(QStringLiteral("Сайт успешно создан. Он находится в дирректории \"") + folder
@@ -74,42 +74,38 @@ bool SiteFolderWriter::write(const QString &typedName, const HtmlDocument &previ
     return true;
 }
 
-std::optional<SiteFolderWriter::Failure> SiteFolderWriter::writeFiles(const QString &folder,
-                                                                      const HtmlDocument &preview) const
+std::optional<Failure> SiteFolderWriter::writeFiles(const QString &folder, const HtmlDocument &preview) const
 {
     // What killed writers left behind goes first; a write still at work holds its folder.
     const QString &base = m_workingFolder.path();
     ScratchEntries::removeLeftovers(base);
     const ScratchEntries::Folder scratch(base);
     if (!scratch.held())
-        return Failure{scratch.failureErrno() ? describeWriteFailure(folder, scratch.failureErrno())
-                                              : scratch.failure()};
+        return scratch.failureFor(folder);
     // The site is made inside the scratch folder and leaves it whole, under its own name.
     const QString kSite = QStringLiteral("site");
     const QDir into(scratch.filePath(kSite));
     if (!QDir().mkdir(into.path()))
-        return Failure{describeWriteFailure(into.path(), errno)};
+        return writeFailure(into.path(), errno);
 
-    QString reason;
-    const auto writeFile = [&reason, &into](const QString &name, const QByteArray &bytes) {
+    std::optional<Failure> failure;
+    const auto writeFile = [&failure, &into](const QString &name, const QByteArray &bytes) {
         if (const int error = writeNewFile(into.filePath(name), bytes))
-            reason = describeSystemError(error);
+            failure = systemFailure(error, into.filePath(name));
     };
     const QString page = SiteTemplate::withoutPicturePrefix(preview.documentElement().outerHtml());
     writeFile(QStringLiteral("index.html"), textFileBytes(withCharacterReferences(page)));
 
-    if (reason.isEmpty()) {
+    if (!failure) {
         if (const auto about = resource(QStringLiteral("ABOUT.HTM"))) {
             if (const auto filled = expandPlaceholdersWithin(m_settings, Cp1251::decode(*about))) {
                 writeFile(QStringLiteral("about.htm"), textFileBytes(withCharacterReferences(*filled)));
             } else {
-                reason = QStringLiteral(
-                             "страница about.htm с подставленными настройками заняла бы больше %1 МБ: "
-                             "настройки этой копии программы ссылаются друг на друга слишком много раз")
-                             .arg(kMaxExpandedPageLength * 2 / (1024 * 1024));
+                failure = failureOf(Failure::What::AboutPageRunsAway);
+                failure->bound = kMaxExpandedPageLength * 2 / (1024 * 1024);
             }
         } else {
-            reason = QStringLiteral("в программе нет страницы ABOUT.HTM");
+            failure = failureOf(Failure::What::PageMissing, {}, QStringLiteral("ABOUT.HTM"));
         }
     }
     const struct {
@@ -117,20 +113,19 @@ std::optional<SiteFolderWriter::Failure> SiteFolderWriter::writeFiles(const QStr
         const char *fileName;
     } pictures[] = {{"LARITON-EKOOVER.GIF", "lariton-ekoover.gif"}, {"SCRIN200.GIF", "scrin200.gif"}};
     for (const auto &picture : pictures) {
-        if (!reason.isEmpty())
+        if (failure)
             break;
         if (const auto bytes = resource(QLatin1String(picture.resourceName)))
             writeFile(QLatin1String(picture.fileName), *bytes);
         else
-            reason = QStringLiteral("в программе нет картинки %1").arg(QLatin1String(picture.resourceName));
+            failure = failureOf(Failure::What::PictureMissing, {}, QLatin1String(picture.resourceName));
     }
-    if (!reason.isEmpty())
-        return Failure{reason};
+    if (failure)
+        return failure;
     // Never over a folder of that name made meanwhile.
     if (const int error =
             scratch.moveOut(kSite, folder, ScratchEntries::Placement::NoReplace, ScratchEntries::Durability::Synced)) {
-        return Failure{error == EEXIST ? QStringLiteral("папка с таким названием появилась, пока сайт записывался")
-                                       : describeSystemError(error)};
+        return error == EEXIST ? failureOf(Failure::What::SiteFolderAppeared, folder) : systemFailure(error, folder);
     }
     return std::nullopt;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Failure.h"
 #include "ProjectSettings.h"
 #include "WorkingFolder.h"
 
@@ -34,9 +35,6 @@ public:
     static bool pathExists(const QString &path);
 
 private:
-    struct Failure {
-        QString reason;
-    };
     std::optional<Failure> writeFiles(const QString &folder, const HtmlDocument &preview) const;
     std::optional<QByteArray> resource(const QString &name) const;
 

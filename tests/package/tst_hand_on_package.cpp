@@ -1,3 +1,4 @@
+#include "FailureChecks.h"
 #include "ControlStanza.h"
 #include "HandOnPackage.h"
 #include "HandOnVersion.h"
@@ -106,7 +107,7 @@ class HandOnPackageTest : public QObject {
         return {installed, fileRoot, QStringLiteral("/usr/bin/lariton"), [this](const QString &path) {
                     programWrittenAt << path;
                     writeFile(path, kProgramPart + kNewBlock);
-                    return QString();
+                    return std::optional<Failure>();
                 }};
     }
 
@@ -127,7 +128,7 @@ private slots:
     void thePackageIsTheInstalledOneWithTheNewProgram()
     {
         const HandOnPackageResult built = buildHandOnPackage(source, dpkgDeb, output);
-        QVERIFY2(!built.failure, built.failure ? qPrintable(describePackageFailure(*built.failure)) : "");
+        QVERIFY2(!built.failure, saidOf(built.failure));
 
         const QString version =
             QStringLiteral("5.0.1-1+p")
@@ -182,23 +183,25 @@ private slots:
     void whatFailsLeavesNothingAndSaysWhat_data()
     {
         QTest::addColumn<QString>("fault");
-        QTest::addColumn<int>("kind");
+        QTest::addColumn<Failure::What>("what");
         QTest::addColumn<QString>("path");
-        using Kind = PackageFailure::Kind;
-        QTest::newRow("a file of the package is gone") << "gone" << int(Kind::FileMissing) << "/usr/share/lariton/tool";
+        using What = Failure::What;
+        QTest::newRow("a file of the package is gone")
+            << "gone" << What::InstalledFileMissing << "/usr/share/lariton/tool";
         QTest::newRow("a file of the package was changed")
-            << "changed" << int(Kind::FileChanged) << "/usr/share/doc/lariton/copyright";
-        QTest::newRow("dpkg-deb missing") << "no dpkg-deb" << int(Kind::ToolMissing) << "dpkg-deb";
-        QTest::newRow("dpkg-deb failing") << "dpkg-deb fails" << int(Kind::ToolFailed) << "";
-        QTest::newRow("the program not written") << "no program" << int(Kind::ProgramNotWritten) << "";
+            << "changed" << What::InstalledFileChanged << "/usr/share/doc/lariton/copyright";
+        QTest::newRow("dpkg-deb missing") << "no dpkg-deb" << What::ToolMissing << "dpkg-deb";
+        QTest::newRow("dpkg-deb failing") << "dpkg-deb fails" << What::ToolFailed << "";
+        // The program writer's own failure, as it is.
+        QTest::newRow("the program not written") << "no program" << What::System << "/the/program";
         QTest::newRow("no program among the files")
-            << "program not listed" << int(Kind::NotFromPackage) << "/usr/bin/lariton";
+            << "program not listed" << What::NotFromPackage << "/usr/bin/lariton";
     }
 
     void whatFailsLeavesNothingAndSaysWhat()
     {
         QFETCH(QString, fault);
-        QFETCH(int, kind);
+        QFETCH(Failure::What, what);
         QFETCH(QString, path);
         QString tool = dpkgDeb;
         if (fault == QLatin1String("gone"))
@@ -214,7 +217,9 @@ private slots:
             path = tool;
         }
         if (fault == QLatin1String("no program"))
-            source.writeProgram = [](const QString &) { return QStringLiteral("на диске не осталось места"); };
+            source.writeProgram = [](const QString &) {
+                return std::optional(whileDoing(systemFailure(ENOSPC), Failure::During::Writing, "/the/program"));
+            };
         if (fault == QLatin1String("program not listed"))
             source.installed.paths.removeAll(QStringLiteral("/usr/bin/lariton"));
 
@@ -222,14 +227,13 @@ private slots:
 
         QVERIFY(built.path.isEmpty());
         QVERIFY(built.failure);
-        QCOMPARE(int(built.failure->kind), kind);
+        QCOMPARE(built.failure->what, what);
         if (!path.isEmpty())
             QCOMPARE(built.failure->path, path);
         if (fault == QLatin1String("dpkg-deb fails"))
             QCOMPARE(built.failure->detail, QStringLiteral("dpkg-deb: error: it broke"));
         if (fault == QLatin1String("no program"))
-            QCOMPARE(describePackageFailure(*built.failure), QStringLiteral("на диске не осталось места"));
-        QVERIFY(!describePackageFailure(*built.failure).isEmpty());
+            QCOMPARE(built.failure->errorNumber, ENOSPC);
         QCOMPARE(entriesOf(output), QStringList());
     }
 
@@ -239,7 +243,8 @@ private slots:
         writeFile(notAFolder, "x");
         const HandOnPackageResult built = buildHandOnPackage(source, dpkgDeb, notAFolder);
         QVERIFY(built.failure);
-        QCOMPARE(built.failure->kind, PackageFailure::Kind::WriteFailed);
+        // Said as a write into that path, with the system's reason: no folder can be made in a file.
+        QCOMPARE(*built.failure, whileDoing(systemFailure(ENOTDIR), Failure::During::WritingForPackage, notAFolder));
         QCOMPARE(readFile(notAFolder), QByteArray("x"));
     }
 

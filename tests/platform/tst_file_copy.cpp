@@ -1,3 +1,4 @@
+#include "FailureChecks.h"
 #include "FileCopy.h"
 #include "ScratchEntries.h"
 #include "TestFiles.h"
@@ -7,6 +8,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
 #include <sys/stat.h>
 
 namespace {
@@ -35,12 +37,12 @@ private slots:
         const QString output = dir.filePath("output");
         writeFile(source, "program");
         QStringList duringTheCopy;
-        const FileCopyResult copied = copyFileAtomically(source, output, kLimit, [&](QFile &copy) {
+        const std::optional<Failure> failure = copyFileAtomically(source, output, kLimit, [&](QFile &copy) {
             ScratchEntries::removeLeftovers(dir.path());
             duringTheCopy = entries(dir.path());
-            return copy.write("+block") == 6 ? QString() : QStringLiteral("write");
+            return copy.write("+block") == 6 ? std::nullopt : std::optional(systemFailure(EIO));
         });
-        QVERIFY2(copied.ok, qPrintable(copied.error));
+        QVERIFY2(!failure, saidOf(failure));
         QCOMPARE(duringTheCopy.size(), 2);
         QVERIFY(duringTheCopy.first().startsWith(ScratchEntries::kNamePrefix));
         QCOMPARE(readFile(output), QByteArray("program+block"));
@@ -61,9 +63,9 @@ private slots:
             synced << QFileInfo(path).fileName();
             inPlaceAtLastSync = readFile(output) == "program";
         });
-        const FileCopyResult copied = copyFileAtomically(source, output, kLimit);
+        const std::optional<Failure> failure = copyFileAtomically(source, output, kLimit);
         ScratchEntries::observeSyncs({});
-        QVERIFY(copied.ok);
+        QVERIFY2(!failure, saidOf(failure));
         QCOMPARE(synced, (QStringList{"output", QFileInfo(dir.path()).fileName()}));
         QVERIFY(inPlaceAtLastSync);
     }
@@ -73,21 +75,19 @@ private slots:
     void onlyARegularSourceWithinTheLimitIsCopied_data()
     {
         QTest::addColumn<QString>("kind");
-        QTest::addColumn<QString>("reason");
-        QTest::newRow("a named pipe") << "fifo"
-                                      << "это именованный канал, а не файл";
-        QTest::newRow("a folder") << "folder"
-                                  << "это папка, а не файл";
-        QTest::newRow("larger than the limit") << "large"
-                                               << "файл слишком большой";
-        QTest::newRow("nothing") << "missing"
-                                 << "файл или папка не существует";
+        QTest::addColumn<Failure::What>("what");
+        QTest::addColumn<int>("errorNumber");
+        QTest::newRow("a named pipe") << "fifo" << Failure::What::IsFifo << 0;
+        QTest::newRow("a folder") << "folder" << Failure::What::IsFolder << 0;
+        QTest::newRow("larger than the limit") << "large" << Failure::What::TooLarge << 0;
+        QTest::newRow("nothing") << "missing" << Failure::What::System << ENOENT;
     }
 
     void onlyARegularSourceWithinTheLimitIsCopied()
     {
         QFETCH(QString, kind);
-        QFETCH(QString, reason);
+        QFETCH(Failure::What, what);
+        QFETCH(int, errorNumber);
         QTemporaryDir dir;
         const QString source = dir.filePath("source");
         if (kind == "fifo")
@@ -97,9 +97,12 @@ private slots:
         else if (kind == "large")
             writeFile(source, QByteArray(kLimit + 1, 'x'));
         const QStringList before = entries(dir.path());
-        const FileCopyResult copied = copyFileAtomically(source, dir.filePath("output"), kLimit);
-        QVERIFY(!copied.ok);
-        QVERIFY2(copied.error.contains(reason) && copied.error.contains(source), qPrintable(copied.error));
+        const std::optional<Failure> failure = copyFileAtomically(source, dir.filePath("output"), kLimit);
+        QVERIFY(failure);
+        QCOMPARE(failure->what, what);
+        QCOMPARE(failure->errorNumber, errorNumber);
+        QCOMPARE(failure->during, Failure::During::Reading);
+        QCOMPARE(failure->path, source);
         QCOMPARE(entries(dir.path()), before);
     }
 
@@ -111,7 +114,7 @@ private slots:
         writeFile(source, "program");
         QVERIFY(QFile::setPermissions(source, QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadGroup
                                                   | QFileDevice::ExeOther));
-        QVERIFY(copyFileAtomically(source, dir.filePath("output"), kLimit).ok);
+        QVERIFY(!copyFileAtomically(source, dir.filePath("output"), kLimit));
         QCOMPARE(QFileInfo(dir.filePath("output")).permissions(), QFileInfo(source).permissions());
     }
 };

@@ -1,3 +1,4 @@
+#include "FailureChecks.h"
 #include "ScratchEntries.h"
 #include "ScratchLeftover.h"
 #include "TestFiles.h"
@@ -266,7 +267,8 @@ private slots:
         };
         const ScratchEntries::Folder folder(dir.path(), seam, std::chrono::milliseconds(0));
         QVERIFY(!folder.held());
-        QVERIFY2(folder.failure().contains(QStringLiteral("занял другой процесс")), qPrintable(folder.failure()));
+        QCOMPARE(folder.failure().what, Failure::What::ScratchBusy);
+        QVERIFY(folder.failure().detail.startsWith(dir.filePath(ScratchEntries::kNamePrefix)));
         QCOMPARE(entries(dir.path()), QStringList());
     }
 
@@ -275,8 +277,7 @@ private slots:
         QTemporaryDir dir;
         const ScratchEntries::Folder folder(dir.filePath("missing"));
         QVERIFY(!folder.held());
-        QCOMPARE(folder.failureErrno(), ENOENT);
-        QCOMPARE(folder.failure(), QStringLiteral("файл или папка не существует"));
+        QCOMPARE(folder.failure(), systemFailure(ENOENT, dir.filePath("missing")));
     }
 
     // What leaves the folder: never over anything with NoReplace; with Synced the entry's

@@ -1,4 +1,5 @@
 #include "Cp1251.h"
+#include "FailureChecks.h"
 #include "TextFileWriter.h"
 #include "FileSizeLimit.h"
 
@@ -112,7 +113,7 @@ private slots:
         const Writer write = writer(record);
         QTemporaryDir dir;
         const QString path = dir.filePath("cur.htm");
-        QVERIFY(write(path, QStringLiteral("<p>Привет</p>")).ok);
+        QVERIFY(!write(path, QStringLiteral("<p>Привет</p>")).failure);
         QFile f(path);
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(f.readAll(), QByteArray("<p>\xCF\xF0\xE8\xE2\xE5\xF2</p>\r\n"));
@@ -120,7 +121,7 @@ private slots:
 
         // A second write replaces the file entirely, and keeps its permissions.
         QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
-        QVERIFY(write(path, QStringLiteral("x")).ok);
+        QVERIFY(!write(path, QStringLiteral("x")).failure);
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(f.readAll(), QByteArray("x\r\n"));
         QCOMPARE(f.permissions() & 0x7077, QFileDevice::ReadOwner | QFileDevice::WriteOwner); // owner, group, others
@@ -132,7 +133,7 @@ private slots:
     {
         QTemporaryDir dir;
         const TextWriteResult r = writeTextFile(dir.filePath("email.txt"), QStringLiteral("Hi ☺"));
-        QVERIFY(r.ok);
+        QVERIFY2(!r.failure, saidOf(r.failure));
         QCOMPARE(r.replacedCharacters, QStringLiteral("☺"));
     }
 
@@ -144,15 +145,17 @@ private slots:
         QTemporaryDir dir;
         QVERIFY(QDir(dir.path()).mkdir("email.txt"));
         TextWriteResult r = write(dir.filePath("email.txt"), "x");
-        QVERIFY(!r.ok);
-        QVERIFY(!r.error.isEmpty());
+        QVERIFY(r.failure);
+        QCOMPARE(r.failure->what, Failure::What::FolderInPlace);
+        QCOMPARE(r.failure->path, dir.filePath("email.txt"));
 
         QFile blocker(dir.filePath("file"));
         QVERIFY(blocker.open(QIODevice::WriteOnly));
         blocker.close();
         r = write(dir.filePath("file/cur.htm"), "x");
-        QVERIFY(!r.ok);
-        QVERIFY(!r.error.isEmpty());
+        QVERIFY(r.failure);
+        QCOMPARE(r.failure->what, Failure::What::NotAFolder);
+        QCOMPARE(r.failure->detail, dir.filePath("file"));
         QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
                  (QStringList{"email.txt", "file"}));
     }
@@ -166,15 +169,15 @@ private slots:
         const Writer write = writer(record);
         QTemporaryDir dir;
         const QString path = dir.filePath("cur.htm");
-        QVERIFY(write(path, QStringLiteral("old")).ok);
+        QVERIFY(!write(path, QStringLiteral("old")).failure);
         TextWriteResult r;
         {
             FileSizeLimit limit(100);
             QVERIFY(limit.applied());
             r = write(path, QString(1000, u'x'));
         }
-        QVERIFY(!r.ok);
-        QVERIFY2(!r.error.isEmpty() && !r.error.contains(QStringLiteral("Unknown error")), qPrintable(r.error));
+        QVERIFY(r.failure);
+        QCOMPARE(*r.failure, systemFailure(EFBIG, path));
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), QByteArray("old\r\n"));

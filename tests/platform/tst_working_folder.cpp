@@ -1,3 +1,4 @@
+#include "FailureChecks.h"
 #include "Cp1251.h"
 #include "CurrentPageFile.h"
 #include "RecordingNotifier.h"
@@ -144,11 +145,11 @@ private slots:
         const WorkingFolder folder(home.filePath("Documents/Ларитон"));
         QCOMPARE(folder.filePath("cur.htm"), home.filePath("Documents/Ларитон/cur.htm"));
         QVERIFY(!QFileInfo::exists(folder.path()));
-        QCOMPARE(folder.make(), QString());
+        QCOMPARE(folder.make(), std::nullopt);
         QVERIFY(QFileInfo(folder.path()).isDir());
         writeFile(folder.filePath("email.txt"), "letter");
         // Made again: nothing in it is touched.
-        QCOMPARE(folder.make(), QString());
+        QCOMPARE(folder.make(), std::nullopt);
         QCOMPARE(entries(folder.path()), QStringList{"email.txt"});
     }
 
@@ -156,33 +157,24 @@ private slots:
     {
         QTest::addColumn<QString>("blocker"); // a file put at this place under the test folder
         QTest::addColumn<QString>("folder");  // the working folder, under the test folder
-        QTest::addColumn<QString>("message"); // <dir> stands for the test folder
-        QTest::newRow("a file in its place")
-            << "Ларитон"
-            << "Ларитон"
-            << "Не удалось создать рабочую папку программы «<dir>/Ларитон»: на её месте находится файл.";
-        QTest::newRow("a file above it")
-            << "Documents"
-            << "Documents/Ларитон"
-            << "Не удалось создать рабочую папку программы «<dir>/Documents/Ларитон»: <dir>/Documents — это файл, "
-               "а не папка.";
-        QTest::newRow("no documents folder")
-            << ""
-            << ""
-            << "Не найдена папка документов пользователя, поэтому рабочую папку программы «Ларитон» "
-               "создать негде.";
-        QTest::newRow("a link to nothing in its place")
-            << "link:Ларитон"
-            << "Ларитон"
-            << "Не удалось создать рабочую папку программы «<dir>/Ларитон»: на её месте находится символическая "
-               "ссылка, которая никуда не ведёт.";
+        QTest::addColumn<Failure::What>("what");
+        QTest::addColumn<QString>("detail"); // under the test folder
+        QTest::newRow("a file in its place") << "Ларитон"
+                                             << "Ларитон" << Failure::What::FileInPlace << "";
+        QTest::newRow("a file above it") << "Documents"
+                                         << "Documents/Ларитон" << Failure::What::NotAFolder << "Documents";
+        QTest::newRow("no documents folder") << ""
+                                             << "" << Failure::What::NoDocumentsFolder << "";
+        QTest::newRow("a link to nothing in its place") << "link:Ларитон"
+                                                        << "Ларитон" << Failure::What::DanglingLinkInPlace << "";
     }
 
     void aFolderThatCannotBeMadeIsNamedWithTheReason()
     {
         QFETCH(QString, blocker);
         QFETCH(QString, folder);
-        QFETCH(QString, message);
+        QFETCH(Failure::What, what);
+        QFETCH(QString, detail);
         QTemporaryDir dir;
         if (blocker.startsWith("link:")) {
             blocker = blocker.mid(5);
@@ -191,32 +183,23 @@ private slots:
             writeFile(dir.filePath(blocker), "x");
         }
         const WorkingFolder working(folder.isEmpty() ? QString() : dir.filePath(folder));
-        QCOMPARE(working.make(), message.replace("<dir>", dir.path()));
+        const std::optional<Failure> failure = working.make();
+        QVERIFY(failure);
+        QCOMPARE(failure->what, what);
+        QCOMPARE(failure->path, working.path());
+        QCOMPARE(failure->detail, detail.isEmpty() ? QString() : dir.filePath(detail));
+        // Only a folder that is there can be named as the one not made.
+        QCOMPARE(failure->during, folder.isEmpty() ? Failure::During::Unsaid : Failure::During::MakingWorkingFolder);
         QCOMPARE(entries(dir.path()), blocker.isEmpty() ? QStringList() : QStringList{blocker});
     }
 
-    // Reasons the system gives that no file in the way explains.
-    void systemReasonsAreSaidInRussian_data()
+    // Reasons the system gives that no file in the way explains stay the system's.
+    void systemReasonsStayTheSystems()
     {
-        QTest::addColumn<int>("error");
-        QTest::addColumn<QString>("reason");
-        QTest::newRow("full disk") << ENOSPC << "на диске не осталось места";
-        QTest::newRow("no permission") << EACCES << "нет прав доступа";
-        QTest::newRow("read-only disk") << EROFS << "диск доступен только для чтения";
-        QTest::newRow("already there") << EEXIST << "файл или папка с таким именем уже есть";
-        QTest::newRow("no locks") << ENOLCK << "файловая система не даёт заблокировать файл";
-        // Never a bare number: the participant could do nothing with it.
-        QTest::newRow("anything else") << EDOM << "непредвиденная ошибка операционной системы";
-    }
-
-    void systemReasonsAreSaidInRussian()
-    {
-        QFETCH(int, error);
-        QFETCH(QString, reason);
         QTemporaryDir dir;
         const QString folder = dir.filePath("Documents/Ларитон");
-        QCOMPARE(workingFolderProblem(folder, error),
-                 QStringLiteral("Не удалось создать рабочую папку программы «%1»: %2.").arg(folder, reason));
+        QCOMPARE(workingFolderFailure(folder, ENOSPC),
+                 whileDoing(systemFailure(ENOSPC), Failure::During::MakingWorkingFolder, folder));
     }
 
     // What a run killed while it replaced "cur.htm" left goes with the first page of the
@@ -240,11 +223,11 @@ private slots:
         QTemporaryDir dir;
         QVERIFY(QDir(dir.path()).mkdir("Documents"));
         QVERIFY(QFile::setPermissions(dir.filePath("Documents"), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
-        const QString problem = WorkingFolder(dir.filePath("Documents/Ларитон")).make();
+        const std::optional<Failure> failure = WorkingFolder(dir.filePath("Documents/Ларитон")).make();
         QFile::setPermissions(dir.filePath("Documents"),
                               QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-        QCOMPARE(problem, QStringLiteral("Не удалось создать рабочую папку программы «%1»: нет прав доступа.")
-                              .arg(dir.filePath("Documents/Ларитон")));
+        QCOMPARE(failure, whileDoing(systemFailure(EACCES), Failure::During::MakingWorkingFolder,
+                                     dir.filePath("Documents/Ларитон")));
     }
 };
 

@@ -162,7 +162,7 @@ void LetterGeneratorTest::charactersOutsideWindows1251_areWrittenAsTheyAre()
 void LetterGeneratorTest::refusedOpening_saysWhereTheLetterIs()
 {
     const LetterGenerator generator(m_log.opener, m_log.notifier, WorkingFolder(m_dir.path()), fixtureSource());
-    m_log.opener.refusal = QStringLiteral("не найдена программа xdg-open");
+    m_log.opener.refusal = failureOf(Failure::What::OpenerMissing);
 
     QVERIFY(generator.generate(sampleFields(), m_hide));
 
@@ -170,11 +170,11 @@ void LetterGeneratorTest::refusedOpening_saysWhereTheLetterIs()
     QCOMPARE(m_log.events.size(), 3); // no beep
     QCOMPARE(m_log.events.at(1), QStringLiteral("open ") + generator.letterPath());
     const QString message = m_log.events.at(2);
-    QVERIFY2(message.startsWith(QStringLiteral("Письмо записано в файл «%1», но открыть его не удалось: "
-                                               "не найдена программа xdg-open.")
-                                    .arg(QDir::toNativeSeparators(generator.letterPath()))),
-             qPrintable(message));
-    QVERIFY(!message.contains(QStringLiteral("успешно")));
+    QCOMPARE(message, QStringLiteral("Письмо записано в файл «%1», но открыть его не удалось: "
+                                     "не найдена программа xdg-open, которой рабочий стол открывает "
+                                     "ссылки и файлы (её ставит пакет xdg-utils). Откройте этот файл сами "
+                                     "в любом текстовом редакторе.")
+                          .arg(QDir::toNativeSeparators(generator.letterPath())));
 }
 
 void LetterGeneratorTest::missingTemplateWritesNothing()

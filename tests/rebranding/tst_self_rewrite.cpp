@@ -1,3 +1,4 @@
+#include "FailureChecks.h"
 #include "ConfigBlockFile.h"
 #include "RecordingLinkOpener.h"
 #include "RecordingNotifier.h"
@@ -283,7 +284,7 @@ private slots:
         writeProgram(files.mainFile, mainImage);
         const ProjectSettings newSettings = rebrandedSettings();
         RecordingProcessControl process;
-        process.refusal = QStringLiteral("no such program");
+        process.refusal = failureOf(Failure::What::ProgramMissing);
         RecordingNotifier notifier;
 
         QVERIFY(!writeRebrandedCopy(storable(newSettings), files, process, notifier));
@@ -291,8 +292,10 @@ private slots:
         QCOMPARE(process.started.size(), 1);
         QCOMPARE(process.ended, 0);
         QCOMPARE(notifier.events.size(), 1);
-        QVERIFY(notifier.events[0].contains(files.temporaryCopy));
-        QVERIFY(notifier.events[0].contains(QStringLiteral("no such program")));
+        QCOMPARE(notifier.events[0],
+                 QStringLiteral("Не удалось запустить временную копию программы %1: файл программы не "
+                                "найден\nПрограмма осталась без изменений.")
+                     .arg(files.temporaryCopy));
         QCOMPARE(entries(*dir), QStringList({"lariton"}));
         QCOMPARE(readFile(files.mainFile), mainImage);
     }
@@ -436,7 +439,7 @@ private slots:
         QVERIFY(QDir(dir->path()).mkdir("work"));
         const RebrandingFiles fromElsewhere = RebrandingFiles::inWorkingFolder(dir->filePath("work"), installed);
         RecordingProcessControl process;
-        process.refusal = QStringLiteral("нет такого файла");
+        process.refusal = failureOf(Failure::What::NotExecutable);
         RecordingNotifier notifier;
 
         QVERIFY(!writeRebrandedCopy(storable(rebrandedSettings()), fromElsewhere, process, notifier));
@@ -445,7 +448,7 @@ private slots:
         QVERIFY2(notifier.events[0].startsWith(
                      QStringLiteral("Новая программа записана в %1, ").arg(fromElsewhere.mainFile)),
                  qPrintable(notifier.events[0]));
-        QVERIFY(notifier.events[0].contains(process.refusal));
+        QVERIFY(notifier.events[0].contains(QStringLiteral("файлу не разрешено запускаться как программе")));
         QCOMPARE(process.ended, 0);
         QCOMPARE(blockOf(fromElsewhere.mainFile), rebrandedSettings());
     }
@@ -463,9 +466,11 @@ private slots:
                    "ссылками.\n%1/lariton_5.0.1-1+p0123abcd_amd64.deb\n")
                    + copy;
         QTest::newRow("after a rebranding, the package not made")
-            << true << HandOnOutcome{{}, QStringLiteral("в системе нет программы dpkg-deb")}
+            << true << HandOnOutcome{{}, failureOf(Failure::What::ToolMissing, QStringLiteral("dpkg-deb"))}
             << QStringLiteral("Новый проект создан!\n") + copy
-                   + QStringLiteral("\nПакет для раздачи не создан: в системе нет программы dpkg-deb.");
+                   + QStringLiteral(
+                       "\nПакет для раздачи не создан: в системе нет программы dpkg-deb (она есть в каждой "
+                       "системе на основе Debian, в пакете dpkg).");
         QTest::newRow("started with CVT by hand, no copy")
             << false << HandOnOutcome{} << QStringLiteral("Новый проект создан!");
     }
@@ -503,61 +508,65 @@ private slots:
     {
         QTest::addColumn<QString>("setup");
         QTest::addColumn<bool>("fromElsewhere");
-        QTest::addColumn<QString>("problem");      // <dir> is the test folder; empty: nothing in the way
+        QTest::addColumn<bool>("stopped");
+        QTest::addColumn<Failure::What>("what");
+        QTest::addColumn<Failure::During>("during");
+        QTest::addColumn<QString>("named");        // the path the failure names, under the test folder
         QTest::addColumn<qint64>("freeBelowRoom"); // the disk's free bytes less the room asked; none: as it is
+        using What = Failure::What;
+        using During = Failure::During;
         const qint64 asItIs = std::numeric_limits<qint64>::min();
-        QTest::newRow("working folder made") << "" << true << "" << asItIs;
-        QTest::newRow("own folder") << "" << false << "" << asItIs;
-        QTest::newRow("room for the copy, not a byte more") << "" << true << "" << qint64(0);
-        const QString noRoom =
-            "На диске с папкой <dir>/Documents/Ларитон не хватает места для новой программы: нужно %1 МБ, свободно %1 МБ.";
-        QTest::newRow("a byte too little for the copy") << "" << true << noRoom.arg("4.9") << qint64(-1);
+        const QString working = QStringLiteral("Documents/Ларитон");
+        QTest::newRow("working folder made") << "" << true << false << What::System << During::Unsaid << "" << asItIs;
+        QTest::newRow("own folder") << "" << false << false << What::System << During::Unsaid << "" << asItIs;
+        QTest::newRow("room for the copy, not a byte more")
+            << "" << true << false << What::System << During::Unsaid << "" << qint64(0);
+        QTest::newRow("a byte too little for the copy")
+            << "" << true << true << What::NoRoomForProgram << During::Unsaid << working << qint64(-1);
         QTest::newRow("a byte too little for a copy of the main file")
-            << "main 2097152" << false << noRoom.arg("6.9") << qint64(-1);
+            << "main 2097152" << false << true << What::NoRoomForProgram << During::Unsaid << working << qint64(-1);
         QTest::newRow("a link to nothing in the working folder's place")
-            << "dangling Documents/Ларитон" << true
-            << "Не удалось создать рабочую папку программы «<dir>/Documents/Ларитон»: на её месте находится "
-               "символическая ссылка, которая никуда не ведёт."
-            << asItIs;
+            << "dangling Documents/Ларитон" << true << true << What::DanglingLinkInPlace << During::MakingWorkingFolder
+            << working << asItIs;
         QTest::newRow("a file in the working folder's place")
-            << "file Documents/Ларитон" << true
-            << "Не удалось создать рабочую папку программы «<dir>/Documents/Ларитон»: на её месте находится файл."
+            << "file Documents/Ларитон" << true << true << What::FileInPlace << During::MakingWorkingFolder << working
             << asItIs;
         QTest::newRow("a folder where the new main file goes")
-            << "folder Documents/Ларитон/lariton" << true
-            << "Не удалось записать <dir>/Documents/Ларитон/lariton: это папка, а не файл." << asItIs;
+            << "folder Documents/Ларитон/lariton" << true << true << What::IsFolder << During::Writing
+            << working + "/lariton" << asItIs;
         QTest::newRow("a folder where the temporary copy goes")
-            << "folder Documents/Ларитон/_lariton" << false
-            << "Не удалось записать <dir>/Documents/Ларитон/_lariton: это папка, а не файл." << asItIs;
+            << "folder Documents/Ларитон/_lariton" << false << true << What::IsFolder << During::Writing
+            << working + "/_lariton" << asItIs;
         QTest::newRow("a folder named _lariton does not matter from elsewhere")
-            << "folder Documents/Ларитон/_lariton" << true << "" << asItIs;
+            << "folder Documents/Ларитон/_lariton" << true << false << What::System << During::Unsaid << "" << asItIs;
         QTest::newRow("no documents folder")
-            << "nowhere" << true
-            << "Не найдена папка документов пользователя, поэтому рабочую папку программы «Ларитон» создать негде."
-            << asItIs;
+            << "nowhere" << true << true << What::NoDocumentsFolder << During::Unsaid << "" << asItIs;
     }
 
     void whatStopsTheNewProgramIsKnownBeforehand()
     {
         QFETCH(QString, setup);
         QFETCH(bool, fromElsewhere);
-        QFETCH(QString, problem);
+        QFETCH(bool, stopped);
+        QFETCH(Failure::What, what);
+        QFETCH(Failure::During, during);
+        QFETCH(QString, named);
         QFETCH(qint64, freeBelowRoom);
         const QString working = dir->filePath("Documents/Ларитон");
         // Stands for the installed program; not there, it counts as no bytes.
         const QString installedProgram = dir->filePath("usr/bin/lariton");
-        const QString what = setup.section(' ', 1);
+        const QString at = setup.section(' ', 1);
         if (setup.startsWith("dangling ")) {
             QVERIFY(QDir(dir->path()).mkpath("Documents"));
-            QVERIFY(QFile::link(dir->filePath("gone"), dir->filePath(what)));
+            QVERIFY(QFile::link(dir->filePath("gone"), dir->filePath(at)));
         } else if (setup.startsWith("main ")) {
             QVERIFY(QDir().mkpath(working));
-            writeFile(working + "/lariton", QByteArray(what.toLongLong(), 'x'));
+            writeFile(working + "/lariton", QByteArray(at.toLongLong(), 'x'));
         } else if (setup.startsWith("file ")) {
             QVERIFY(QDir(dir->path()).mkpath("Documents"));
-            writeFile(dir->filePath(what), "x");
+            writeFile(dir->filePath(at), "x");
         } else if (setup.startsWith("folder ")) {
-            blockWithFolder(dir->filePath(what));
+            blockWithFolder(dir->filePath(at));
         }
         RebrandingFiles checked;
         if (setup == "nowhere")
@@ -568,14 +577,23 @@ private slots:
             checked = RebrandingFiles::around(working, QStringLiteral("lariton"), QString());
 
         FreeSpaceProbe probe = &freeBytesIn;
-        if (freeBelowRoom != std::numeric_limits<qint64>::min()) {
-            const qint64 program =
-                QFileInfo(checked.rewritesRunningProgram() ? checked.mainFile : checked.installedProgram).size();
+        const qint64 program =
+            QFileInfo(checked.rewritesRunningProgram() ? checked.mainFile : checked.installedProgram).size();
+        if (freeBelowRoom != std::numeric_limits<qint64>::min())
             probe = [=](const QString &) { return std::optional<qint64>(roomForCopy(program) + freeBelowRoom); };
-        }
-        QCOMPARE(whyRebrandingCannotWrite(checked, probe), problem.replace("<dir>", dir->path()));
-        if (problem.isEmpty())
+        const std::optional<Failure> failure = whyRebrandingCannotWrite(checked, probe);
+        QCOMPARE(bool(failure), stopped);
+        if (!stopped) {
             QVERIFY(QFileInfo(working).isDir());
+            return;
+        }
+        QCOMPARE(failure->what, what);
+        QCOMPARE(failure->during, during);
+        QCOMPARE(failure->path, named.isEmpty() ? QString() : dir->filePath(named));
+        if (what == Failure::What::NoRoomForProgram) {
+            QCOMPARE(failure->count, roomForCopy(program));
+            QCOMPARE(failure->bound, roomForCopy(program) + freeBelowRoom);
+        }
     }
 };
 

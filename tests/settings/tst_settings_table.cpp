@@ -1,6 +1,8 @@
 #include "AdLines.h"
+#include "FailureChecks.h"
 #include "PlaceholderGrowth.h"
 #include "Placeholders.h"
+#include "SettingsAssignments.h"
 #include "TestSettings.h"
 
 #include <QTest>
@@ -254,6 +256,47 @@ private slots:
         }
         QCOMPARE(gotTexts, texts);
         QCOMPARE(gotLinks, links);
+    }
+
+    // `key=value` lines: the first faulty line is named by its number, with the key or the
+    // settings check's words; nothing is applied then.
+    void faultyAssignmentLinesAreNamed_data()
+    {
+        QTest::addColumn<QByteArray>("lines");
+        QTest::addColumn<Failure::What>("what");
+        QTest::addColumn<int>("line");
+        QTest::addColumn<QString>("detail"); // contained in the failure's detail
+        QTest::newRow("no equals sign") << QByteArray("earn=a\r\n\r\nearnd\n") << Failure::What::LineWithoutEquals << 3
+                                        << "";
+        QTest::newRow("unknown key") << QByteArray("earn=a\rlink5=b\n") << Failure::What::UnknownSetting << 2
+                                     << "link5";
+        QTest::newRow("not storable") << QByteArray("soft=a\nearn=x\u263a\n") << Failure::What::LineNotStorable << 2
+                                      << "«earn»";
+        QTest::newRow("not UTF-8") << QByteArray("earn=\xff\n") << Failure::What::NotUtf8 << 0 << "";
+    }
+
+    void faultyAssignmentLinesAreNamed()
+    {
+        QFETCH(QByteArray, lines);
+        QFETCH(Failure::What, what);
+        QFETCH(int, line);
+        QFETCH(QString, detail);
+        const AssignmentsResult applied = applySettingAssignments(lines, defaultProjectSettings());
+        QVERIFY(!applied.settings);
+        QVERIFY(applied.failure);
+        QCOMPARE(applied.failure->what, what);
+        QCOMPARE(applied.failure->count, qint64(line));
+        QVERIFY2(applied.failure->detail.contains(detail), saidOf(applied.failure));
+    }
+
+    void goodAssignmentsApply()
+    {
+        const AssignmentsResult applied =
+            applySettingAssignments("earn=a.ru\r\n\nsoft=b=c\n", defaultProjectSettings());
+        QVERIFY2(applied.settings, saidOf(applied.failure));
+        QCOMPARE(applied.failure, std::nullopt);
+        QCOMPARE(lookupSetting(*applied.settings, "earn"), QStringLiteral("a.ru"));
+        QCOMPARE(lookupSetting(*applied.settings, "soft"), QStringLiteral("b=c"));
     }
 };
 

@@ -37,7 +37,7 @@ class CopySettingsStartupTest final : public QObject {
     void writeCopy(const QByteArray &image, const ProjectSettings &settings)
     {
         writeFile(copy, image);
-        QVERIFY(writeBlockInto(copy, settings).ok);
+        QVERIFY(!writeBlockInto(copy, settings));
     }
 
 private slots:
@@ -60,7 +60,7 @@ private slots:
         // An installed program that carries a block of its own starts with it.
         ProjectSettings own = defaultProjectSettings();
         setSetting(own, "earn", "own.example");
-        QVERIFY(writeBlockInto(installed, own).ok);
+        QVERIFY(!writeBlockInto(installed, own));
         startup = loadSettingsWithCopy(installed, copy, progress, CopyUpdate::Allowed);
         QCOMPARE(startup.settings, own);
     }

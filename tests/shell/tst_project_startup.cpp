@@ -45,7 +45,7 @@ class ProjectStartupTest final : public QObject {
         return path;
     }
 
-    WriteBlockResult writeBlock(const QString &path, const ProjectSettings &settings)
+    std::optional<Failure> writeBlock(const QString &path, const ProjectSettings &settings)
     {
         return writeBlockInto(path, settings);
     }
@@ -57,7 +57,7 @@ private slots:
         setSetting(withEmptyEarn, "earn", QString());
         setSetting(withEmptyEarn, "soft", QString());
         const QString blockPath = writeFile("with-block.bin", filler(13000));
-        QVERIFY(writeBlock(blockPath, withEmptyEarn).ok);
+        QVERIFY(!writeBlock(blockPath, withEmptyEarn));
 
         RecordingProgress progress;
         SettingsStartup startup = loadProjectSettings(blockPath, progress);
@@ -94,7 +94,7 @@ private slots:
         QString path = dir.filePath("missing.bin");
         if (cut >= 0) {
             const QString good = writeFile("good.bin", filler(500));
-            QVERIFY(writeBlock(good, settings).ok);
+            QVERIFY(!writeBlock(good, settings));
             QByteArray bytes = readFile(good);
             bytes.chop(cut);
             QVERIFY(bytes.contains(kMarker));

@@ -95,7 +95,7 @@ private slots:
         setSetting(branded, "earn", "mine.example");
         setSetting(branded, "nizrec", "A(x)B(y)");
         brandedProgram = folder.filePath("branded");
-        QVERIFY(writeConfiguredCopy(storable(branded), plainProgram, brandedProgram).ok);
+        QVERIFY(!writeConfiguredCopy(storable(branded), plainProgram, brandedProgram));
 
         damagedProgram = folder.filePath("damaged");
         QVERIFY(QFile::copy(plainProgram, damagedProgram));

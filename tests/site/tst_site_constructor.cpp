@@ -741,7 +741,9 @@ private slots:
         const QString program = folder.filePath(QStringLiteral("program"));
         writeFile(program, QByteArray(1000, 'z'));
         appendRawConfigBlock(program, runawayChainSettings());
-        QCOMPARE(readSettingsBlock(program).status, ReadBlockResult::Status::RunsAway);
+        const ReadBlockResult read = readSettingsBlock(program);
+        QVERIFY(read.failure);
+        QCOMPARE(read.failure->what, Failure::What::BlockRunsAway);
 
         const long peakBefore = peakResidentKilobytes();
         Constructor s(folder.path(), nullptr, runawayChainSettings());

@@ -1,8 +1,11 @@
+#include "FailureChecks.h"
 #include "Cp1251.h"
 #include "HtmlDocument.h"
 #include "ResourceStore.h"
 #include "Placeholders.h"
+#include "SiteFolderName.h"
 #include "SiteFolderWriter.h"
+#include "SpaceTrim.h"
 #include "SitePage.h"
 #include "SiteTemplate.h"
 #include "FileSizeLimit.h"
@@ -137,11 +140,11 @@ private slots:
     void unsafeNames_data()
     {
         QTest::addColumn<QString>("name");
-        QTest::addColumn<QString>("problem");
-        const QString separators = QStringLiteral("знаки \"/\" и \"\\\"");
-        const QString control = QStringLiteral("управляющий символ");
-        const QString dots = QStringLiteral("Названия \".\" и \"..\"");
-        const QString tooLong = QStringLiteral("слишком длинное");
+        QTest::addColumn<Failure::What>("what");
+        const Failure::What separators = Failure::What::NameWithSeparator;
+        const Failure::What control = Failure::What::NameWithControlCharacter;
+        const Failure::What dots = Failure::What::NameIsDots;
+        const Failure::What tooLong = Failure::What::NameTooLong;
         QTest::newRow("slash") << "a/b" << separators;
         QTest::newRow("parent path") << "../escaped" << separators;
         QTest::newRow("backslash") << "a\\b" << separators;
@@ -174,7 +177,7 @@ private slots:
                                 {"Arabic letter mark", 0x061C}};
         for (const auto &format : formatCharacters)
             QTest::newRow(format.row) << QStringLiteral("Проект") + QChar(format.character) + QStringLiteral("-1")
-                                      << QStringLiteral("символ форматирования");
+                                      << Failure::What::NameWithFormatCharacter;
         QTest::newRow("dot") << "." << dots;
         QTest::newRow("dot dot, spaced") << "  ..  " << dots;
         QTest::newRow("256 Latin letters") << QString(256, u'a') << tooLong;
@@ -184,10 +187,12 @@ private slots:
     void unsafeNames()
     {
         QFETCH(QString, name);
-        QFETCH(QString, problem);
+        QFETCH(Failure::What, what);
+        const std::optional<Failure> failure = siteFolderNameFailure(trimSpaces(name), m_folder.path());
+        QVERIFY(failure);
+        QCOMPARE(failure->what, what);
         QVERIFY(!writer().write(name, m_preview));
-        QCOMPARE(m_notifier.events.size(), 1);
-        QVERIFY2(m_notifier.events.first().contains(problem), qPrintable(m_notifier.events.first()));
+        QCOMPARE(m_notifier.events, QStringList{describeFailure(*failure)});
         QCOMPARE(entries(m_folder.path()), QStringList());
         QCOMPARE(entries(m_folder.path() + QStringLiteral("/..")).contains(QStringLiteral("escaped")), false);
     }
@@ -222,7 +227,7 @@ private slots:
         QVERIFY2(message.startsWith(QStringLiteral("Не удалось создать сайт в папке \"")
                                     + QDir::toNativeSeparators(m_folder.path() + QStringLiteral("/Проект-1\": "))),
                  qPrintable(message));
-        QVERIFY2(message.contains(QStringLiteral("файл слишком большой")), qPrintable(message));
+        QVERIFY2(message.endsWith(QStringLiteral(": файл слишком большой. Ничего не записано.")), qPrintable(message));
 
         // Nothing stops the same name later.
         QVERIFY(writer().write(QStringLiteral("Проект-1"), m_preview));
@@ -236,7 +241,10 @@ private slots:
         QVERIFY(!withoutScreenshot.write(QStringLiteral("Проект-1"), m_preview));
         QCOMPARE(entries(m_folder.path()), QStringList());
         QCOMPARE(m_notifier.events.size(), 1);
-        QVERIFY(m_notifier.events.first().contains(QStringLiteral("SCRIN200.GIF")));
+        QCOMPARE(m_notifier.events.first(),
+                 QStringLiteral("Не удалось создать сайт в папке \"%1/Проект-1\": в программе нет картинки "
+                                "SCRIN200.GIF. Ничего не записано.")
+                     .arg(QDir::toNativeSeparators(m_folder.path())));
     }
 
     void workingFolderUnusable()

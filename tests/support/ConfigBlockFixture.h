@@ -7,7 +7,7 @@
 #include <QString>
 
 // Writes `settings` as a block into the file at `path`, as a rebranding would.
-inline WriteBlockResult writeBlockInto(const QString &path, const ProjectSettings &settings)
+inline std::optional<Failure> writeBlockInto(const QString &path, const ProjectSettings &settings)
 {
     QFile f(path);
     if (!f.open(QIODevice::ReadWrite))

@@ -16,8 +16,8 @@ struct EventLog {
             : m_events(events)
         {
         }
-        // What the desktop answers to each opening: empty (taken) or a refusal.
-        QString refusal;
+        // What the desktop answers to each opening: nothing (taken) or a refusal.
+        std::optional<Failure> refusal;
 
     protected:
         void open(const QString &text, Outcome outcome) override
@@ -25,7 +25,7 @@ struct EventLog {
             m_events << QStringLiteral("open ") + text;
             if (outcome)
                 outcome(refusal);
-            else if (!refusal.isEmpty())
+            else if (refusal)
                 m_events << QStringLiteral("refused ") + text;
         }
 

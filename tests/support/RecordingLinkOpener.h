@@ -9,7 +9,7 @@
 class RecordingLinkOpener final : public LinkOpener {
 public:
     QStringList opened;
-    QString refusal;
+    std::optional<Failure> refusal;
 
 protected:
     void open(const QString &text, Outcome outcome) override

@@ -14,14 +14,14 @@ public:
         QStringList arguments;
     };
 
-    QString startDetached(const QString &program, const QStringList &arguments) override
+    std::optional<Failure> startDetached(const QString &program, const QStringList &arguments) override
     {
         started << Start{program, arguments};
         return refusal;
     }
     void endNow() override { ++ended; }
 
-    QString refusal; // when set, every start fails with this reason
+    std::optional<Failure> refusal; // when set, every start fails with this
     QList<Start> started;
     int ended = 0;
 };

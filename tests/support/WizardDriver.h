@@ -45,7 +45,7 @@ bool waitUntil(Predicate predicate, int timeoutMs = 30000)
 // process stands in for the program that would end there.
 class RealStartsProcessControl final : public ProcessControl {
 public:
-    QString startDetached(const QString &program, const QStringList &arguments) override
+    std::optional<Failure> startDetached(const QString &program, const QStringList &arguments) override
     {
         started << program + QLatin1Char(' ') + arguments.join(QLatin1Char(' '));
         return m_system.startDetached(program, arguments);

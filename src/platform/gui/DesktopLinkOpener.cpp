@@ -1,5 +1,8 @@
 #include "DesktopLinkOpener.h"
 
+#include "FailureText.h"
+#include "ProcessControl.h"
+
 #include "LinkAddress.h"
 #include "UserNotifier.h"
 
@@ -49,49 +52,50 @@ int DesktopLinkOpener::openingsUnderWay() const
     return running;
 }
 
-QString DesktopLinkOpener::refusalForStatus(int status)
+Failure DesktopLinkOpener::refusalForStatus(int status)
 {
+    using What = Failure::What;
     switch (status) {
     case 1:
-        return QStringLiteral("программа xdg-open не приняла адрес");
+        return failureOf(What::LinkNotAccepted);
     case 2:
-        return QStringLiteral("такого файла нет");
+        return failureOf(What::LinkTargetMissing);
     case 3:
-        return QStringLiteral("на этом компьютере не нашлось программы, которая его открывает");
-    default:
-        return QStringLiteral("программа, которой рабочий стол его открывает, сообщила об ошибке (код %1)").arg(status);
+        return failureOf(What::NoProgramToOpen);
+    default: {
+        Failure failure = failureOf(What::OpenerFailed);
+        failure.count = status;
+        return failure;
+    }
     }
 }
 
-void DesktopLinkOpener::tellRefusal(const QString &text, const QString &refusal)
+void DesktopLinkOpener::tellRefusal(const QString &text, const Failure &refusal)
 {
-    m_notifier.showMessage(QStringLiteral("Не удалось открыть «%1»: %2.").arg(shownText(text), refusal));
+    m_notifier.showMessage(
+        QStringLiteral("Не удалось открыть «%1»: %2.").arg(shownText(text), describeFailure(refusal)));
 }
 
 void DesktopLinkOpener::open(const QString &text, Outcome outcome)
 {
     // Told once; a refusal that comes after the text counted as taken is told anyway.
     auto told = std::make_shared<bool>(false);
-    auto tell = [this, text, outcome = std::move(outcome), told](const QString &refusal) {
+    auto tell = [this, text, outcome = std::move(outcome), told](const std::optional<Failure> &refusal) {
         if (*told) {
-            if (!refusal.isEmpty())
-                tellRefusal(text, refusal);
+            if (refusal)
+                tellRefusal(text, *refusal);
             return;
         }
         *told = true;
         if (outcome)
             outcome(refusal);
-        else if (!refusal.isEmpty())
-            tellRefusal(text, refusal);
+        else if (refusal)
+            tellRefusal(text, *refusal);
     };
 
     const QString program = QStandardPaths::findExecutable(kProgram);
     if (program.isEmpty()) {
-        QTimer::singleShot(0, &m_openings, [tell] {
-            tell(
-                QStringLiteral("не найдена программа xdg-open, которой рабочий стол открывает ссылки и файлы "
-                               "(её ставит пакет xdg-utils)"));
-        });
+        QTimer::singleShot(0, &m_openings, [tell] { tell(failureOf(Failure::What::OpenerMissing)); });
         return;
     }
 
@@ -105,17 +109,19 @@ void DesktopLinkOpener::open(const QString &text, Outcome outcome)
     process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
     QObject::connect(process, &QProcess::finished, process, [process, tell](int status, QProcess::ExitStatus how) {
         if (how == QProcess::CrashExit)
-            tell(QStringLiteral("программа xdg-open завершилась аварийно"));
+            tell(failureOf(Failure::What::OpenerCrashed));
         else
-            tell(status == 0 ? QString() : refusalForStatus(status));
+            tell(status == 0 ? std::nullopt : std::optional(refusalForStatus(status)));
         process->deleteLater();
     });
-    QObject::connect(process, &QProcess::errorOccurred, process, [process, tell](QProcess::ProcessError error) {
-        if (error != QProcess::FailedToStart)
-            return;
-        tell(QStringLiteral("не удалось запустить программу xdg-open: %1").arg(process->errorString()));
-        process->deleteLater();
-    });
-    QTimer::singleShot(m_takenAfterMs, process, [tell] { tell(QString()); });
+    QObject::connect(process, &QProcess::errorOccurred, process,
+                     [process, program, tell](QProcess::ProcessError error) {
+                         if (error != QProcess::FailedToStart)
+                             return;
+                         // Qt's reason is English: the file tells why instead.
+                         tell(whileDoing(whyNotStarted(program), Failure::During::StartingProgram, kProgram));
+                         process->deleteLater();
+                     });
+    QTimer::singleShot(m_takenAfterMs, process, [tell] { tell(std::nullopt); });
     process->start();
 }

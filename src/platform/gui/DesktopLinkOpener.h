@@ -22,8 +22,8 @@ public:
     DesktopLinkOpener(const DesktopLinkOpener &) = delete;
     DesktopLinkOpener &operator=(const DesktopLinkOpener &) = delete;
 
-    // Why xdg-open's exit status says it did not open the text, in Russian words.
-    static QString refusalForStatus(int status);
+    // Why xdg-open's exit status says it did not open the text.
+    static Failure refusalForStatus(int status);
     // How many xdg-open processes have not ended yet.
     int openingsUnderWay() const;
 
@@ -31,7 +31,7 @@ protected:
     void open(const QString &text, Outcome outcome) override;
 
 private:
-    void tellRefusal(const QString &text, const QString &refusal);
+    void tellRefusal(const QString &text, const Failure &refusal);
 
     UserNotifier &m_notifier;
     int m_takenAfterMs;

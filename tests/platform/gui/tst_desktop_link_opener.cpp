@@ -1,3 +1,4 @@
+#include "FailureChecks.h"
 #include "DesktopLinkOpener.h"
 #include "FakeDesktopOpener.h"
 #include "RecordingNotifier.h"
@@ -59,14 +60,15 @@ private slots:
 
         // Told to the caller instead, once.
         notifier.events.clear();
-        QStringList outcomes;
-        opener.shellOpen(text, [&](const QString &refusal) { outcomes << refusal; });
+        QList<std::optional<Failure>> outcomes;
+        opener.shellOpen(text, [&](const std::optional<Failure> &refusal) { outcomes << refusal; });
         QVERIFY(QTest::qWaitFor([&] { return !outcomes.isEmpty(); }, 30000));
         QTest::qWait(100);
         QCOMPARE(outcomes.size(), 1);
-        QCOMPARE(outcomes.first().isEmpty(), message.isEmpty());
+        QCOMPARE(outcomes.first(),
+                 status == 0 ? std::nullopt : std::optional(DesktopLinkOpener::refusalForStatus(status)));
         if (!message.isEmpty())
-            QVERIFY(message.contains(outcomes.first()));
+            QVERIFY(message.contains(describeFailure(*outcomes.first())));
         QCOMPARE(notifier.events, QStringList());
     }
 
@@ -76,13 +78,17 @@ private slots:
         qputenv("PATH", "/nonexistent");
         RecordingNotifier notifier;
         DesktopLinkOpener opener(notifier);
-        std::optional<QString> outcome;
-        opener.shellOpen("/home/участник/Ларитон/email.txt", [&](const QString &refusal) { outcome = refusal; });
-        QVERIFY(!outcome); // never while the caller is still at it
+        bool told = false;
+        std::optional<Failure> outcome;
+        opener.shellOpen("/home/участник/Ларитон/email.txt", [&](const std::optional<Failure> &refusal) {
+            told = true;
+            outcome = refusal;
+        });
+        QVERIFY(!told); // never while the caller is still at it
         opener.shellOpen("http://site.example");
-        QVERIFY(QTest::qWaitFor([&] { return outcome && !notifier.events.isEmpty(); }, 30000));
+        QVERIFY(QTest::qWaitFor([&] { return told && !notifier.events.isEmpty(); }, 30000));
         qputenv("PATH", path);
-        QVERIFY2(outcome->contains("xdg-open") && outcome->contains("xdg-utils"), qPrintable(*outcome));
+        QCOMPARE(outcome, failureOf(Failure::What::OpenerMissing));
         QCOMPARE(notifier.events.size(), 1);
         QVERIFY(notifier.events.first().startsWith(QStringLiteral("Не удалось открыть «http://site.example»: ")));
     }
@@ -97,13 +103,17 @@ private slots:
         RecordingNotifier notifier;
         const int takenAfterMs = 500;
         DesktopLinkOpener opener(notifier, takenAfterMs);
-        std::optional<QString> outcome;
+        bool told = false;
+        std::optional<Failure> outcome;
         QElapsedTimer clock;
         clock.start();
-        opener.shellOpen("/tmp/email.txt", [&](const QString &refusal) { outcome = refusal; });
-        QVERIFY(QTest::qWaitFor([&] { return outcome.has_value(); }, 30000));
+        opener.shellOpen("/tmp/email.txt", [&](const std::optional<Failure> &refusal) {
+            told = true;
+            outcome = refusal;
+        });
+        QVERIFY(QTest::qWaitFor([&] { return told; }, 30000));
         QVERIFY(clock.elapsed() >= takenAfterMs - 50);
-        QCOMPARE(*outcome, QString());
+        QCOMPARE(outcome, std::nullopt);
         QVERIFY(QTest::qWaitFor([&] { return !notifier.events.isEmpty(); }, 30000));
         QVERIFY(notifier.events.first().startsWith(QStringLiteral("Не удалось открыть «/tmp/email.txt»: ")));
     }
