@@ -434,7 +434,7 @@ int main(int argc, char **argv)
         waitFor([&] { return constructor->preview().isDocumentShown(); });
         settle(preview);
         const QList<QImage> frames = recorder.frames();
-        const QImage after = frames.constLast();
+        const QImage &after = frames.constLast();
         const auto elsewhere = std::count_if(frames.cbegin(), frames.cend(), [&](const QImage &frame) {
             return topBand(frame) != topBand(before) && topBand(frame) != topBand(after);
         });

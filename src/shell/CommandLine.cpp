@@ -184,7 +184,7 @@ std::optional<int> runCommandLineOption(const QStringList &arguments, const QStr
                               .arg(*unknownOption(arguments)));
         return 2;
     }
-    const QString option = arguments.first();
+    const QString &option = arguments.first();
     if (option == QLatin1String("--help")) {
         std::fputs(kUsage, stdout);
         return 0;

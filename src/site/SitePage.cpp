@@ -168,13 +168,13 @@ void SitePage::setColour(HtmlElement element, const QString &attribute, const QS
         element.setAttribute(attribute, colour);
 }
 
-void SitePage::setLightEdge(HtmlElement table, const QString &colour)
+void SitePage::setLightEdge(const HtmlElement &table, const QString &colour)
 {
     setColour(table, kLightAttribute, colour);
     showEdges(table);
 }
 
-void SitePage::setDarkEdge(HtmlElement table, const QString &colour)
+void SitePage::setDarkEdge(const HtmlElement &table, const QString &colour)
 {
     setColour(table, kDarkAttribute, colour);
     showEdges(table);

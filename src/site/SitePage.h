@@ -50,8 +50,8 @@ public:
     // The light and dark edges of a table. Browsers today ignore bordercolorlight and
     // bordercolordark, so the table's style carries the same colours as a raised edge,
     // and --cell-edges the sunken edges of its cells when its border frames them.
-    static void setLightEdge(HtmlElement table, const QString &colour);
-    static void setDarkEdge(HtmlElement table, const QString &colour);
+    static void setLightEdge(const HtmlElement &table, const QString &colour);
+    static void setDarkEdge(const HtmlElement &table, const QString &colour);
     // The table's border width, with its edges brought in step.
     static void setBorder(HtmlElement table, const QString &width);
     // Brings the style of every table with edge colours in step with its attributes,

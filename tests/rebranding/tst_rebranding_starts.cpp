@@ -19,7 +19,7 @@ QString printedWith(ProgramFolder &folder, const QString &changes)
 {
     if (!folder.installProgramWithSettings(QStringLiteral("expected"), changes))
         return QStringLiteral("<could not make the expected copy>");
-    const QString printed = folder.printedSettings(QStringLiteral("expected"));
+    QString printed = folder.printedSettings(QStringLiteral("expected"));
     QFile::remove(folder.filePath(QStringLiteral("expected")));
     return printed;
 }

@@ -100,7 +100,7 @@ class CommandLineTest : public QObject {
 
     QString writeSettings(const QString &name, const QByteArray &content)
     {
-        const QString path = dir.filePath(name);
+        QString path = dir.filePath(name);
         writeFile(path, content);
         return path;
     }

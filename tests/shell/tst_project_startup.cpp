@@ -40,7 +40,7 @@ class ProjectStartupTest final : public QObject {
 
     QString writeFile(const QString &name, const QByteArray &bytes)
     {
-        const QString path = dir.filePath(name);
+        QString path = dir.filePath(name);
         ::writeFile(path, bytes);
         return path;
     }
