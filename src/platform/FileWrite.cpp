@@ -26,3 +26,16 @@ int writeAllAt(QFileDevice &file, qint64 offset, const QByteArray &bytes)
     file.seek(offset + bytes.size());
     return 0;
 }
+
+int writeAllTo(int fd, const QByteArray &bytes)
+{
+    for (qsizetype done = 0; done < bytes.size();) {
+        const ssize_t wrote = ::write(fd, bytes.constData() + done, static_cast<size_t>(bytes.size() - done));
+        if (wrote < 0 && errno == EINTR)
+            continue;
+        if (wrote <= 0)
+            return wrote < 0 ? errno : ENOSPC;
+        done += wrote;
+    }
+    return 0;
+}

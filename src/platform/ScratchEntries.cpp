@@ -1,5 +1,6 @@
 #include "ScratchEntries.h"
 
+#include "FileWrite.h"
 #include "WriteFailure.h"
 
 #include <QDir>
@@ -189,21 +190,6 @@ bool tryLock(int fd, std::chrono::milliseconds wait)
     }
 }
 
-// Writes the mark's text; 0 or the errno of the write that failed. A short write is
-// continued, so a limit reached midway (a full disk, a size limit) gives its own reason.
-int writeMark(int fd)
-{
-    for (qsizetype done = 0; done < kMarkText.size();) {
-        const ssize_t wrote = ::write(fd, kMarkText.constData() + done, static_cast<size_t>(kMarkText.size() - done));
-        if (wrote < 0 && errno == EINTR)
-            continue;
-        if (wrote <= 0)
-            return wrote < 0 ? errno : ENOSPC;
-        done += wrote;
-    }
-    return 0;
-}
-
 bool carriesMarkText(int fd)
 {
     char bytes[512];
@@ -243,7 +229,7 @@ Folder::Folder(const QString &parent, const Seam &seam, std::chrono::millisecond
     // sweep never finds a mark that is not held yet.
     const QByteArray newMark = encoded(m_path) + '/' + kNewMarkName;
     Fd mark(::open(newMark.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
-    if (const int error = mark.get() < 0 ? errno : writeMark(mark.get())) {
+    if (const int error = mark.get() < 0 ? errno : writeAllTo(mark.get(), kMarkText)) {
         m_failure = systemFailure(error, m_path);
     } else {
         if (seam.beforeLock)

@@ -1,6 +1,7 @@
 #include "TextFileWriter.h"
 
 #include "Cp1251.h"
+#include "FileWrite.h"
 #include "RegularFile.h"
 #include "ScratchEntries.h"
 #include "WriteFailure.h"
@@ -15,19 +16,6 @@
 
 namespace {
 
-int writeAll(int fd, const QByteArray &bytes)
-{
-    for (qsizetype done = 0; done < bytes.size();) {
-        const ssize_t wrote = ::write(fd, bytes.constData() + done, static_cast<size_t>(bytes.size() - done));
-        if (wrote < 0 && errno == EINTR)
-            continue;
-        if (wrote <= 0)
-            return wrote < 0 ? errno : ENOSPC;
-        done += wrote;
-    }
-    return 0;
-}
-
 // Creates `path` with `mode` (before the umask) and writes `bytes` into it; 0 or errno.
 int createWithContents(const QString &path, const QByteArray &bytes, mode_t mode, bool exactMode)
 {
@@ -37,7 +25,7 @@ int createWithContents(const QString &path, const QByteArray &bytes, mode_t mode
         return errno;
     int error = exactMode && ::fchmod(fd, mode) != 0 ? errno : 0;
     if (error == 0)
-        error = writeAll(fd, bytes);
+        error = writeAllTo(fd, bytes);
     if (::close(fd) != 0 && error == 0)
         error = errno;
     return error;
